@@ -54,10 +54,10 @@ std::string hover_line(std::string_view instance, int x, int y, const panel_host
     return line.text("tooltip", hover.tooltip).str();
 }
 
-std::string token_line(const panel_host::VariableStore& store, uint32_t token) {
+std::string token_line(const panel_variables::VariableStore& store, uint32_t token) {
     JsonLine line("token");
     line.hex("token", token);
-    switch (panel_host::token_form(token)) {
+    switch (panel_abi::value_form(token)) {
         case panel_abi::ValueForm::integer:
             line.integer("value", store.integer(token)).hex("hex", static_cast<uint32_t>(store.integer(token)));
             break;

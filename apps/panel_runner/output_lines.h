@@ -8,7 +8,7 @@
 #include "panel_abi/records.h"
 #include "panel_host/element_state.h"
 #include "panel_host/panel_host.h"
-#include "panel_host/variable_store.h"
+#include "panel_variables/variable_store.h"
 
 namespace panel_runner {
 
@@ -18,7 +18,7 @@ std::string window_toggle_line(int frame, uint32_t window, bool visible);
 std::string element_line(std::string_view instance, int index, const panel_host::ElementState& state);
 std::string hover_line(std::string_view instance, int x, int y, const panel_host::HoverInfo& hover);
 // A token's value in its own form: a number, an integer (with its hex digits) or a text.
-std::string token_line(const panel_host::VariableStore& store, uint32_t token);
+std::string token_line(const panel_variables::VariableStore& store, uint32_t token);
 std::string echo_line(std::string_view text);
 std::string snapshot_line(std::string_view instance, std::string_view file);
 

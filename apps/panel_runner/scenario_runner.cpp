@@ -12,7 +12,7 @@
 #include "output_lines.h"
 #include "panel_host/panel_host.h"
 #include "panel_host/renderer.h"
-#include "panel_host/variable_store.h"
+#include "panel_variables/variable_store.h"
 #include "panel_sim/simulated_aircraft.h"
 
 namespace panel_runner {
@@ -144,7 +144,7 @@ private:
 
     const RunnerOptions& options_;
     std::ostream& out_;
-    panel_host::VariableStore store_;
+    panel_variables::VariableStore store_;
     std::unique_ptr<panel_sim::SimulatedAircraft> aircraft_;
     panel_host::PanelHost host_;
     std::unique_ptr<panel_host::GaugeRenderer> renderer_;

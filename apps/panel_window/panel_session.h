@@ -12,7 +12,7 @@
 #include "panel_host/panel.h"
 #include "panel_host/panel_host.h"
 #include "panel_host/renderer.h"
-#include "panel_host/variable_store.h"
+#include "panel_variables/variable_store.h"
 #include "panel_sim/simulated_aircraft.h"
 
 namespace panel_window {
@@ -50,7 +50,7 @@ public:
     panel_host::PanelHost& host() { return host_; }
 
 private:
-    panel_host::VariableStore store_;
+    panel_variables::VariableStore store_;
     panel_sim::SimulatedAircraft aircraft_;
     panel_host::PanelHost host_;
     panel_host::Panel panel_;

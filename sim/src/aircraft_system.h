@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "panel_abi/records.h"
-#include "panel_host/variable_store.h"
+#include "panel_variables/variable_store.h"
 
 namespace panel_sim {
 
@@ -15,11 +15,11 @@ class AircraftSystem {
 public:
     virtual ~AircraftSystem() = default;
     // Write the system's state at start into the store and forget everything else.
-    virtual void reset(panel_host::VariableStore& store) = 0;
+    virtual void reset(panel_variables::VariableStore& store) = 0;
     // The event's effect; false, with nothing changed, for an event the system does not know.
-    virtual bool apply(panel_host::VariableStore& store, const panel_abi::KeyEvent& event) = 0;
+    virtual bool apply(panel_variables::VariableStore& store, const panel_abi::KeyEvent& event) = 0;
     // One panel frame (1/18 s) of the system's own dynamics.
-    virtual void advance_frame(panel_host::VariableStore& store) = 0;
+    virtual void advance_frame(panel_variables::VariableStore& store) = 0;
 };
 
 // Every system of the aircraft, in the order they are asked.

@@ -7,13 +7,13 @@
 
 namespace panel_sim {
 
-void AutopilotSystem::reset(panel_host::VariableStore&) { vertical_autopilot_ = {}; }
+void AutopilotSystem::reset(panel_variables::VariableStore&) { vertical_autopilot_ = {}; }
 
-bool AutopilotSystem::apply(panel_host::VariableStore& store, const panel_abi::KeyEvent& event) {
+bool AutopilotSystem::apply(panel_variables::VariableStore& store, const panel_abi::KeyEvent& event) {
     return apply_key_event(store, vertical_autopilot_, event);
 }
 
-void AutopilotSystem::advance_frame(panel_host::VariableStore& store) {
+void AutopilotSystem::advance_frame(panel_variables::VariableStore& store) {
     const VerticalState read = read_vertical_state(store);
     VerticalState now = read;
     // The vertical autopilot flies only while the autopilot itself is switched on (its

@@ -9,9 +9,9 @@ namespace panel_sim {
 
 class AutopilotSystem : public AircraftSystem {
 public:
-    void reset(panel_host::VariableStore& store) override;
-    bool apply(panel_host::VariableStore& store, const panel_abi::KeyEvent& event) override;
-    void advance_frame(panel_host::VariableStore& store) override;
+    void reset(panel_variables::VariableStore& store) override;
+    bool apply(panel_variables::VariableStore& store, const panel_abi::KeyEvent& event) override;
+    void advance_frame(panel_variables::VariableStore& store) override;
 
 private:
     // The part of the autopilot that lives outside the store: the vertical autopilot's

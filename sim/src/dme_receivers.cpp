@@ -51,7 +51,7 @@ double closing_speed_kt(const GpsNavigation& gps, const DmeStation& station) {
 
 }  // namespace
 
-void write_dme_tokens(panel_host::VariableStore& store, const GpsNavigation& gps) {
+void write_dme_tokens(panel_variables::VariableStore& store, const GpsNavigation& gps) {
     const double altitude_ft =
         within(store.number(token::kAltitude), kMinAltitudeFt, kMaxAltitudeFt);
     const double height_nm = std::abs(altitude_ft) / kFeetPerNm;

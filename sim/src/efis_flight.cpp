@@ -28,12 +28,12 @@ double signed_angle(double degrees) {
     return within > 180.0 ? within - 360.0 : within;
 }
 
-bool is_on(const panel_host::VariableStore& store, uint32_t token) {
+bool is_on(const panel_variables::VariableStore& store, uint32_t token) {
     const double value = store.number(token);
     return std::isfinite(value) && value != 0.0;
 }
 
-bool heading_mode_on(const panel_host::VariableStore& store) {
+bool heading_mode_on(const panel_variables::VariableStore& store) {
     return is_on(store, token::kAutopilotMaster) && is_on(store, token::kHeadingMode);
 }
 
@@ -42,18 +42,18 @@ double bank_for_turn_rate(double rate_deg_per_second) {
     return -rate_deg_per_second / kStandardRateDegPerSecond * kStandardRateBankDeg;
 }
 
-double ground_speed_mps(const panel_host::VariableStore& store) {
+double ground_speed_mps(const panel_variables::VariableStore& store) {
     const double speed = store.number(radio_token::kGpsGroundSpeed);
     return std::isfinite(speed) && speed > 1.0 ? speed : kFallbackGroundSpeedMps;
 }
 
-double altitude_ft(const panel_host::VariableStore& store) {
+double altitude_ft(const panel_variables::VariableStore& store) {
     return std::clamp(finite_or(store.number(token::kAltitude), 0.0), kMinAltitudeFt,
                       kMaxAltitudeFt);
 }
 
 // The vertical speed the flight director asks for, metres per second.
-double commanded_vertical_speed_mps(const panel_host::VariableStore& store) {
+double commanded_vertical_speed_mps(const panel_variables::VariableStore& store) {
     if (!is_on(store, token::kAltitudeHold)) return 0.0;
     const double target_ft = finite_or(store.number(token::kAltitudeTarget), 0.0);
     if (target_ft != 0.0 && std::abs(target_ft - altitude_ft(store)) <= kLevelOffBandFt) return 0.0;
@@ -62,14 +62,14 @@ double commanded_vertical_speed_mps(const panel_host::VariableStore& store) {
     return target_fpm / kFpmPerMps;
 }
 
-void write_attitude(panel_host::VariableStore& store, double nose_up_deg, double bank_deg) {
+void write_attitude(panel_variables::VariableStore& store, double nose_up_deg, double bank_deg) {
     store.set_number(efis_token::kPitchAttitude, -nose_up_deg);
     store.set_number(efis_token::kSpherePitch, -nose_up_deg);
     store.set_number(efis_token::kBankAttitude, bank_deg);
     store.set_number(efis_token::kBankScale, bank_deg);
 }
 
-void write_air_and_ground(panel_host::VariableStore& store) {
+void write_air_and_ground(panel_variables::VariableStore& store) {
     const Wind wind = wind_at(altitude_ft(store));
     store.set_number(efis_token::kWindDirection, wind.from_deg);
     store.set_number(efis_token::kWindSpeed, wind.speed_kt);
@@ -95,11 +95,11 @@ Wind wind_at(double altitude_ft) {
             .speed_kt = 5.0 + 2.5 * thousands};
 }
 
-double height_above_ground_ft(const panel_host::VariableStore& store) {
+double height_above_ground_ft(const panel_variables::VariableStore& store) {
     return std::max(altitude_ft(store) - kGroundElevationFt, 0.0);
 }
 
-void reset_efis_flight(panel_host::VariableStore& store) {
+void reset_efis_flight(panel_variables::VariableStore& store) {
     write_attitude(store, nose_up_pitch_deg(0.0, kFallbackGroundSpeedMps), 0.0);
     store.set_number(efis_token::kFlightDirectorOn,
                      is_on(store, token::kAutopilotMaster) ? 1.0 : 0.0);
@@ -109,7 +109,7 @@ void reset_efis_flight(panel_host::VariableStore& store) {
     write_air_and_ground(store);
 }
 
-void advance_efis_flight(panel_host::VariableStore& store) {
+void advance_efis_flight(panel_variables::VariableStore& store) {
     double heading = finite_or(store.number(token::kHeading), 0.0);
     double rate = 0.0;
     if (heading_mode_on(store)) {

@@ -17,7 +17,7 @@
 // Wind: from the west-south-west, veering and strengthening with altitude.
 #pragma once
 
-#include "panel_host/variable_store.h"
+#include "panel_variables/variable_store.h"
 
 namespace panel_sim {
 
@@ -39,12 +39,12 @@ struct Wind {
 Wind wind_at(double altitude_ft);
 
 // Values at start, for the aircraft of the start state (level, on its heading).
-void reset_efis_flight(panel_host::VariableStore& store);
+void reset_efis_flight(panel_variables::VariableStore& store);
 
 // One frame: turns the heading, then writes attitude, flight director, radio altitude, wind.
-void advance_efis_flight(panel_host::VariableStore& store);
+void advance_efis_flight(panel_variables::VariableStore& store);
 
 // Height above the ground, feet, from the altitude token.
-double height_above_ground_ft(const panel_host::VariableStore& store);
+double height_above_ground_ft(const panel_variables::VariableStore& store);
 
 }  // namespace panel_sim

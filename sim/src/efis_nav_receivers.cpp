@@ -67,14 +67,14 @@ const DmeStation* station_on(int32_t word) {
 
 double finite_or(double value, double fallback) { return std::isfinite(value) ? value : fallback; }
 
-void write_no_station(panel_host::VariableStore& store, const NavReceiver& receiver) {
+void write_no_station(panel_variables::VariableStore& store, const NavReceiver& receiver) {
     store.set_number(receiver.relative_bearing, 0.0);
     store.set_number(receiver.flags, 0.0);
     store.set_number(receiver.course_deviation, 0.0);
     store.set_number(receiver.glideslope_deviation, 0.0);
 }
 
-void write_receiver(panel_host::VariableStore& store, const NavReceiver& receiver,
+void write_receiver(panel_variables::VariableStore& store, const NavReceiver& receiver,
                     MapPosition position, double heading_deg, double height_ft) {
     const int32_t word = store.integer(receiver.active_frequency);
     const DmeStation* station = station_on(word);
@@ -110,7 +110,7 @@ void write_receiver(panel_host::VariableStore& store, const NavReceiver& receive
 
 }  // namespace
 
-std::optional<MapPosition> aircraft_position(const panel_host::VariableStore& store) {
+std::optional<MapPosition> aircraft_position(const panel_variables::VariableStore& store) {
     const std::string identifier = store.text(radio_token::kGpsWaypointIdentifier);
     const double distance = store.number(radio_token::kGpsDistance) * kNmPerMetre;
     const double bearing = store.number(radio_token::kGpsBearingDegrees);
@@ -142,7 +142,7 @@ double glideslope_deviation_units(double distance_nm_to_station, double height_f
     return std::isfinite(units) ? clamped_units(units) : 0.0;
 }
 
-void write_nav_receiver_tokens(panel_host::VariableStore& store, double height_above_ground_ft) {
+void write_nav_receiver_tokens(panel_variables::VariableStore& store, double height_above_ground_ft) {
     const std::optional<MapPosition> position = aircraft_position(store);
     const double heading = finite_or(store.number(token::kHeading), 0.0);
     const double height = finite_or(height_above_ground_ft, 0.0);

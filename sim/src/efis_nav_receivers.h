@@ -17,7 +17,7 @@
 #include <optional>
 
 #include "map_geometry.h"
-#include "panel_host/variable_store.h"
+#include "panel_variables/variable_store.h"
 
 namespace panel_sim {
 
@@ -36,7 +36,7 @@ constexpr MapPosition kAdfBeacon{.east_nm = 14.5, .north_nm = 40.0};
 
 // The aircraft's map position from the GPS tokens; none while the active waypoint is not one
 // of the flight plan's or the GPS values are not finite.
-std::optional<MapPosition> aircraft_position(const panel_host::VariableStore& store);
+std::optional<MapPosition> aircraft_position(const panel_variables::VariableStore& store);
 
 // Deviation, in units, of `position` from the course `course_deg` through `station`: the angle
 // off the course line seen from the station, on whichever side of it the aircraft is.
@@ -48,6 +48,6 @@ double glideslope_deviation_units(double distance_nm, double height_ft);
 
 // Writes every receiver token from the aircraft's position, heading (0x51), altitude above the
 // ground and the selected courses.
-void write_nav_receiver_tokens(panel_host::VariableStore& store, double height_above_ground_ft);
+void write_nav_receiver_tokens(panel_variables::VariableStore& store, double height_above_ground_ft);
 
 }  // namespace panel_sim

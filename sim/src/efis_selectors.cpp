@@ -78,13 +78,13 @@ int whole_degree_on_circle(long long degrees) {
     return static_cast<int>(wrapped < 0 ? wrapped + 360 : wrapped);
 }
 
-void reset_efis_selectors(panel_host::VariableStore& store) {
+void reset_efis_selectors(panel_variables::VariableStore& store) {
     store.set_number(efis_token::kVor1Course, kVor1CourseAtStart);
     store.set_number(efis_token::kVor2Course, kVor2CourseAtStart);
     store.set_number(efis_token::kSelectedHeading, kSelectedHeadingAtStart);
 }
 
-bool apply_efis_selector_event(panel_host::VariableStore& store, const panel_abi::KeyEvent& event) {
+bool apply_efis_selector_event(panel_variables::VariableStore& store, const panel_abi::KeyEvent& event) {
     for (const SelectorEvent& selector : kSelectorEvents) {
         if (selector.event != event.id) continue;
         // The store's value is always a whole degree written here, but read it defensively.

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "panel_abi/records.h"
-#include "panel_host/variable_store.h"
+#include "panel_variables/variable_store.h"
 
 namespace panel_sim {
 
@@ -12,9 +12,9 @@ namespace panel_sim {
 int whole_degree_on_circle(long long degrees);
 
 // The selectors' values at start.
-void reset_efis_selectors(panel_host::VariableStore& store);
+void reset_efis_selectors(panel_variables::VariableStore& store);
 
 // The event's effect on a selector; false, with nothing changed, for any other event.
-bool apply_efis_selector_event(panel_host::VariableStore& store, const panel_abi::KeyEvent& event);
+bool apply_efis_selector_event(panel_variables::VariableStore& store, const panel_abi::KeyEvent& event);
 
 }  // namespace panel_sim

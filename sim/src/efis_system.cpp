@@ -6,17 +6,17 @@
 
 namespace panel_sim {
 
-void EfisSystem::reset(panel_host::VariableStore& store) {
+void EfisSystem::reset(panel_variables::VariableStore& store) {
     reset_efis_selectors(store);
     reset_efis_flight(store);
     write_nav_receiver_tokens(store, height_above_ground_ft(store));
 }
 
-bool EfisSystem::apply(panel_host::VariableStore& store, const panel_abi::KeyEvent& event) {
+bool EfisSystem::apply(panel_variables::VariableStore& store, const panel_abi::KeyEvent& event) {
     return apply_efis_selector_event(store, event);
 }
 
-void EfisSystem::advance_frame(panel_host::VariableStore& store) {
+void EfisSystem::advance_frame(panel_variables::VariableStore& store) {
     advance_efis_flight(store);
     write_nav_receiver_tokens(store, height_above_ground_ft(store));
 }

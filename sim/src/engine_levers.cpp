@@ -23,7 +23,7 @@ constexpr LeverEvent kLeverEvents[] = {
 };
 
 // The lever's position in the store, held to its travel and written back when it was not.
-double read_and_report_lever(panel_host::VariableStore& store, uint32_t lever_token) {
+double read_and_report_lever(panel_variables::VariableStore& store, uint32_t lever_token) {
     const double stored = store.number(lever_token);
     const double position = within(stored, 0.0, kLeverFullTravel);
     if (position != stored) store.set_number(lever_token, position);
@@ -32,7 +32,7 @@ double read_and_report_lever(panel_host::VariableStore& store, uint32_t lever_to
 
 }  // namespace
 
-bool apply_lever_event(panel_host::VariableStore& store, const panel_abi::KeyEvent& event) {
+bool apply_lever_event(panel_variables::VariableStore& store, const panel_abi::KeyEvent& event) {
     const auto found = std::find_if(std::begin(kLeverEvents), std::end(kLeverEvents),
                                     [&](const LeverEvent& lever) { return lever.id == event.id; });
     if (found == std::end(kLeverEvents)) return false;
@@ -41,7 +41,7 @@ bool apply_lever_event(panel_host::VariableStore& store, const panel_abi::KeyEve
     return true;
 }
 
-EngineControls read_and_report_levers(panel_host::VariableStore& store) {
+EngineControls read_and_report_levers(panel_variables::VariableStore& store) {
     return {
         .power = read_and_report_lever(store, token::kPowerLever),
         .propeller = read_and_report_lever(store, token::kPropellerLever),

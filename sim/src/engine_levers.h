@@ -3,7 +3,7 @@
 #pragma once
 
 #include "panel_abi/records.h"
-#include "panel_host/variable_store.h"
+#include "panel_variables/variable_store.h"
 
 namespace panel_sim {
 
@@ -18,11 +18,11 @@ struct EngineControls {
 
 // Sets the lever the event names to the event's value, held to 0 ... 16383; false, with
 // nothing changed, for an event that moves no lever.
-bool apply_lever_event(panel_host::VariableStore& store, const panel_abi::KeyEvent& event);
+bool apply_lever_event(panel_variables::VariableStore& store, const panel_abi::KeyEvent& event);
 
 // The levers as the store holds them, each held to 0 ... 16383 (not-a-number counts as 0).
 // A position outside that range is written back corrected, so that the tokens always show
 // the positions the engine runs on.
-EngineControls read_and_report_levers(panel_host::VariableStore& store);
+EngineControls read_and_report_levers(panel_variables::VariableStore& store);
 
 }  // namespace panel_sim

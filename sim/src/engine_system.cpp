@@ -31,7 +31,7 @@ struct TokenScales {
     double fuel_pounds_per_gallon;
 };
 
-TokenScales read_token_scales(const panel_host::VariableStore& store) {
+TokenScales read_token_scales(const panel_variables::VariableStore& store) {
     const double speed_scale = store.number(token::kEngineSpeedScale);
     const double pounds_per_gallon = store.number(token::kFuelWeightPerGallon);
     return {
@@ -87,7 +87,7 @@ constexpr Reading kReadings[] = {
 };
 
 // What the engine's readings settle to with the levers, the air and the fuel as they are now.
-EngineReadings settled_readings_now(const panel_host::VariableStore& store,
+EngineReadings settled_readings_now(const panel_variables::VariableStore& store,
                                     const EngineControls& controls, const FuelQuantities& fuel) {
     const double altitude_ft = within(store.number(token::kAltitude), kMinAltitudeFt, kMaxAltitudeFt);
     return settled_readings(controls, ambient_air_at(altitude_ft), any_fuel(fuel));
@@ -95,7 +95,7 @@ EngineReadings settled_readings_now(const panel_host::VariableStore& store,
 
 }  // namespace
 
-void EngineSystem::reset(panel_host::VariableStore& store) {
+void EngineSystem::reset(panel_variables::VariableStore& store) {
     for (const TokenValue& entry : engine_start_state()) store.set_number(entry.token, entry.value);
     const EngineReadings settled =
         settled_readings_now(store, read_and_report_levers(store), read_fuel_quantities(store));
@@ -104,11 +104,11 @@ void EngineSystem::reset(panel_host::VariableStore& store) {
         store.set_number(reading.token, reading.token_value(settled, scales));
 }
 
-bool EngineSystem::apply(panel_host::VariableStore& store, const panel_abi::KeyEvent& event) {
+bool EngineSystem::apply(panel_variables::VariableStore& store, const panel_abi::KeyEvent& event) {
     return apply_lever_event(store, event);
 }
 
-void EngineSystem::advance_frame(panel_host::VariableStore& store) {
+void EngineSystem::advance_frame(panel_variables::VariableStore& store) {
     const EngineControls controls = read_and_report_levers(store);
     const FuelQuantities fuel = read_fuel_quantities(store);
     const EngineReadings settled = settled_readings_now(store, controls, fuel);

@@ -9,9 +9,9 @@ namespace panel_sim {
 // All of the engine's state lives in the store, so the system holds nothing of its own.
 class EngineSystem : public AircraftSystem {
 public:
-    void reset(panel_host::VariableStore& store) override;
-    bool apply(panel_host::VariableStore& store, const panel_abi::KeyEvent& event) override;
-    void advance_frame(panel_host::VariableStore& store) override;
+    void reset(panel_variables::VariableStore& store) override;
+    bool apply(panel_variables::VariableStore& store, const panel_abi::KeyEvent& event) override;
+    void advance_frame(panel_variables::VariableStore& store) override;
 };
 
 }  // namespace panel_sim

@@ -10,13 +10,13 @@ namespace panel_sim {
 
 namespace {
 
-double read_quantity(const panel_host::VariableStore& store, uint32_t quantity_token) {
+double read_quantity(const panel_variables::VariableStore& store, uint32_t quantity_token) {
     return within(store.number(quantity_token), 0.0, std::numeric_limits<double>::max());
 }
 
 }  // namespace
 
-FuelQuantities read_fuel_quantities(const panel_host::VariableStore& store) {
+FuelQuantities read_fuel_quantities(const panel_variables::VariableStore& store) {
     return {
         .left = read_quantity(store, token::kLeftFuelQuantity),
         .right = read_quantity(store, token::kRightFuelQuantity),
@@ -24,7 +24,7 @@ FuelQuantities read_fuel_quantities(const panel_host::VariableStore& store) {
     };
 }
 
-void write_fuel_quantities(panel_host::VariableStore& store, const FuelQuantities& fuel) {
+void write_fuel_quantities(panel_variables::VariableStore& store, const FuelQuantities& fuel) {
     store.set_number(token::kLeftFuelQuantity, fuel.left);
     store.set_number(token::kRightFuelQuantity, fuel.right);
     store.set_number(token::kCentreFuelQuantity, fuel.centre);

@@ -1,7 +1,7 @@
 // The fuel in the left, right and centre tanks, in gallons, and how the engine draws it.
 #pragma once
 
-#include "panel_host/variable_store.h"
+#include "panel_variables/variable_store.h"
 
 namespace panel_sim {
 
@@ -13,8 +13,8 @@ struct FuelQuantities {
 
 // The quantities in the store; a quantity that is negative or not a number counts as an
 // empty tank, an infinite one as the largest finite quantity.
-FuelQuantities read_fuel_quantities(const panel_host::VariableStore& store);
-void write_fuel_quantities(panel_host::VariableStore& store, const FuelQuantities& fuel);
+FuelQuantities read_fuel_quantities(const panel_variables::VariableStore& store);
+void write_fuel_quantities(panel_variables::VariableStore& store, const FuelQuantities& fuel);
 
 bool any_fuel(const FuelQuantities& fuel);
 

@@ -6,7 +6,7 @@
 
 namespace panel_sim {
 
-void write_gps_tokens(panel_host::VariableStore& store, const GpsNavigation& gps) {
+void write_gps_tokens(panel_variables::VariableStore& store, const GpsNavigation& gps) {
     const Waypoint& waypoint = flight_plan()[gps.active_waypoint];
     const double bearing = bearing_deg(gps.position, waypoint.position);
     const double to_waypoint_nm = distance_nm(gps.position, waypoint.position);

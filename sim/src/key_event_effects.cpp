@@ -12,7 +12,7 @@ namespace panel_sim {
 namespace {
 
 struct Aircraft {
-    panel_host::VariableStore& store;
+    panel_variables::VariableStore& store;
     VerticalAutopilot& vertical_autopilot;
 };
 
@@ -91,7 +91,7 @@ constexpr KeyEventEffect kEffects[] = {
 
 }  // namespace
 
-bool apply_key_event(panel_host::VariableStore& store, VerticalAutopilot& vertical_autopilot,
+bool apply_key_event(panel_variables::VariableStore& store, VerticalAutopilot& vertical_autopilot,
                      const panel_abi::KeyEvent& event) {
     const auto found = std::find_if(std::begin(kEffects), std::end(kEffects),
                                     [&](const KeyEventEffect& e) { return e.id == event.id; });

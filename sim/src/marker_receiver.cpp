@@ -5,7 +5,7 @@
 
 namespace panel_sim {
 
-void write_marker_beacon(panel_host::VariableStore& store, const GpsNavigation& gps) {
+void write_marker_beacon(panel_variables::VariableStore& store, const GpsNavigation& gps) {
     int received = 0;
     for (const MarkerBeacon& marker : marker_beacons())
         if (distance_nm(gps.position, marker.position) < marker.radius_nm) received = marker.state;

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "gps_navigation.h"
-#include "panel_host/variable_store.h"
+#include "panel_variables/variable_store.h"
 
 namespace panel_sim {
 
-void write_marker_beacon(panel_host::VariableStore& store, const GpsNavigation& gps);
+void write_marker_beacon(panel_variables::VariableStore& store, const GpsNavigation& gps);
 
 }  // namespace panel_sim

@@ -12,7 +12,7 @@ namespace panel_sim {
 
 namespace {
 
-void write_navigation_tokens(panel_host::VariableStore& store, const GpsNavigation& gps) {
+void write_navigation_tokens(panel_variables::VariableStore& store, const GpsNavigation& gps) {
     write_gps_tokens(store, gps);
     write_dme_tokens(store, gps);
     write_marker_beacon(store, gps);
@@ -20,18 +20,18 @@ void write_navigation_tokens(panel_host::VariableStore& store, const GpsNavigati
 
 }  // namespace
 
-void RadioStackSystem::reset(panel_host::VariableStore& store) {
+void RadioStackSystem::reset(panel_variables::VariableStore& store) {
     write_radio_start_values(store);
     gps_ = gps_navigation_at_start();
     write_navigation_tokens(store, gps_);
 }
 
-bool RadioStackSystem::apply(panel_host::VariableStore& store, const panel_abi::KeyEvent& event) {
+bool RadioStackSystem::apply(panel_variables::VariableStore& store, const panel_abi::KeyEvent& event) {
     return apply_tuning_event(store, event) || apply_transponder_event(store, event) ||
            apply_switch_event(store, event);
 }
 
-void RadioStackSystem::advance_frame(panel_host::VariableStore& store) {
+void RadioStackSystem::advance_frame(panel_variables::VariableStore& store) {
     fly_one_frame(gps_);
     write_navigation_tokens(store, gps_);
 }

@@ -14,9 +14,9 @@ namespace panel_sim {
 
 class RadioStackSystem : public AircraftSystem {
 public:
-    void reset(panel_host::VariableStore& store) override;
-    bool apply(panel_host::VariableStore& store, const panel_abi::KeyEvent& event) override;
-    void advance_frame(panel_host::VariableStore& store) override;
+    void reset(panel_variables::VariableStore& store) override;
+    bool apply(panel_variables::VariableStore& store, const panel_abi::KeyEvent& event) override;
+    void advance_frame(panel_variables::VariableStore& store) override;
 
 private:
     // Where the aircraft is on the map and which waypoint is active: the GPS's own state,

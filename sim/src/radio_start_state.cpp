@@ -48,7 +48,7 @@ constexpr StartSwitch kStartSwitches[] = {
 
 }  // namespace
 
-void write_radio_start_values(panel_host::VariableStore& store) {
+void write_radio_start_values(panel_variables::VariableStore& store) {
     for (const StartWord& start : kStartWords) store.set_integer(start.token, start.word);
     for (const StartSwitch& start : kStartSwitches) store.set_number(start.token, start.value);
 }

@@ -3,10 +3,10 @@
 // indicator on the NAV receiver.
 #pragma once
 
-#include "panel_host/variable_store.h"
+#include "panel_variables/variable_store.h"
 
 namespace panel_sim {
 
-void write_radio_start_values(panel_host::VariableStore& store);
+void write_radio_start_values(panel_variables::VariableStore& store);
 
 }  // namespace panel_sim

@@ -12,15 +12,15 @@ namespace {
 constexpr double kOn = 1.0;
 constexpr double kOff = 0.0;
 
-using SwitchEffect = void (*)(panel_host::VariableStore& store);
+using SwitchEffect = void (*)(panel_variables::VariableStore& store);
 
 template <uint32_t kToken>
-void toggle(panel_host::VariableStore& store) {
+void toggle(panel_variables::VariableStore& store) {
     store.set_number(kToken, store.number(kToken) == kOn ? kOff : kOn);
 }
 
 template <uint32_t kSelected, uint32_t kOther>
-void select_com(panel_host::VariableStore& store) {
+void select_com(panel_variables::VariableStore& store) {
     store.set_number(kSelected, kOn);
     store.set_number(kOther, kOff);
     store.set_number(radio_token::kComSplit, kOff);
@@ -47,7 +47,7 @@ constexpr SwitchEvent kSwitchEvents[] = {
 
 }  // namespace
 
-bool apply_switch_event(panel_host::VariableStore& store, const panel_abi::KeyEvent& event) {
+bool apply_switch_event(panel_variables::VariableStore& store, const panel_abi::KeyEvent& event) {
     const auto found = std::find_if(std::begin(kSwitchEvents), std::end(kSwitchEvents),
                                     [&](const SwitchEvent& e) { return e.id == event.id; });
     if (found == std::end(kSwitchEvents)) return false;

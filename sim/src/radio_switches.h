@@ -9,12 +9,12 @@
 #pragma once
 
 #include "panel_abi/records.h"
-#include "panel_host/variable_store.h"
+#include "panel_variables/variable_store.h"
 
 namespace panel_sim {
 
 // Applies the event's effect; false, with nothing changed, for an event that works none of
 // these switches. The event's value plays no part.
-bool apply_switch_event(panel_host::VariableStore& store, const panel_abi::KeyEvent& event);
+bool apply_switch_event(panel_variables::VariableStore& store, const panel_abi::KeyEvent& event);
 
 }  // namespace panel_sim

@@ -55,7 +55,7 @@ constexpr TuningEvent kTuningEvents[] = {
     {.id = radio_event::kSwapNav2, .tuning = Tuning::swap, .radio = &kNav2},
 };
 
-void tune(panel_host::VariableStore& store, Tuning tuning, const Radio& radio, int32_t value) {
+void tune(panel_variables::VariableStore& store, Tuning tuning, const Radio& radio, int32_t value) {
     const FrequencyBand& band = *radio.band;
     const int32_t standby = store.integer(radio.standby);
     switch (tuning) {
@@ -79,7 +79,7 @@ void tune(panel_host::VariableStore& store, Tuning tuning, const Radio& radio, i
 
 }  // namespace
 
-bool apply_tuning_event(panel_host::VariableStore& store, const panel_abi::KeyEvent& event) {
+bool apply_tuning_event(panel_variables::VariableStore& store, const panel_abi::KeyEvent& event) {
     const auto found = std::find_if(std::begin(kTuningEvents), std::end(kTuningEvents),
                                     [&](const TuningEvent& e) { return e.id == event.id; });
     if (found == std::end(kTuningEvents)) return false;

@@ -8,11 +8,11 @@
 #pragma once
 
 #include "panel_abi/records.h"
-#include "panel_host/variable_store.h"
+#include "panel_variables/variable_store.h"
 
 namespace panel_sim {
 
 // Applies the event's effect; false, with nothing changed, for an event that tunes no radio.
-bool apply_tuning_event(panel_host::VariableStore& store, const panel_abi::KeyEvent& event);
+bool apply_tuning_event(panel_variables::VariableStore& store, const panel_abi::KeyEvent& event);
 
 }  // namespace panel_sim

@@ -6,7 +6,7 @@
 
 namespace panel_sim {
 
-SimulatedAircraft::SimulatedAircraft(panel_host::VariableStore& store)
+SimulatedAircraft::SimulatedAircraft(panel_variables::VariableStore& store)
     : store_(store), systems_(make_aircraft_systems()) {
     reset();
 }

@@ -6,7 +6,7 @@
 
 namespace panel_sim {
 
-void advance_tick_count(panel_host::VariableStore& store) {
+void advance_tick_count(panel_variables::VariableStore& store) {
     constexpr double kWrap = 4294967296.0;  // 2^32
     double ticks = store.number(token::kTickCount);
     if (!std::isfinite(ticks) || ticks < 0.0) ticks = 0.0;

@@ -43,7 +43,7 @@ constexpr TransponderEvent kDigitSteps[] = {
 
 }  // namespace
 
-bool apply_transponder_event(panel_host::VariableStore& store, const panel_abi::KeyEvent& event) {
+bool apply_transponder_event(panel_variables::VariableStore& store, const panel_abi::KeyEvent& event) {
     if (event.id == radio_event::kSetTransponderCode) {
         if (is_code(event.value)) store.set_integer(radio_token::kTransponderCode, event.value);
         return true;

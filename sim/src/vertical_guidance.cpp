@@ -43,7 +43,7 @@ double fastest_approach_fpm(double distance_ft) {
 
 }  // namespace
 
-VerticalTargets read_vertical_targets(const panel_host::VariableStore& store) {
+VerticalTargets read_vertical_targets(const panel_variables::VariableStore& store) {
     const double altitude =
         within(store.number(token::kAltitudeTarget), kMinAltitudeFt, kMaxAltitudeFt);
     return {

@@ -8,7 +8,7 @@
 // "vertical-speed target 0 and altitude target = present altitude" holds the altitude.
 #pragma once
 
-#include "panel_host/variable_store.h"
+#include "panel_variables/variable_store.h"
 #include "panel_sim/vertical_autopilot.h"
 
 namespace panel_sim {
@@ -20,7 +20,7 @@ struct VerticalTargets {
 
 // The targets in the store, made finite and held within the flight envelope; an altitude
 // target that truncates to 0 counts as none.
-VerticalTargets read_vertical_targets(const panel_host::VariableStore& store);
+VerticalTargets read_vertical_targets(const panel_variables::VariableStore& store);
 
 // The vertical speed to fly now, in feet per minute. Marks the altitude as captured when
 // the aircraft is at the altitude target.

@@ -15,14 +15,14 @@ double within_vertical_speed_limits(double fpm) {
     return within(fpm, -kMaxVerticalSpeedFpm, kMaxVerticalSpeedFpm);
 }
 
-bool vertical_speed_in_store_is_within_envelope(const panel_host::VariableStore& store) {
+bool vertical_speed_in_store_is_within_envelope(const panel_variables::VariableStore& store) {
     const double fpm = fpm_from_vertical_speed_units(store.number(token::kVerticalSpeed));
     return within_vertical_speed_limits(fpm) == fpm;
 }
 
 }  // namespace
 
-VerticalState read_vertical_state(const panel_host::VariableStore& store) {
+VerticalState read_vertical_state(const panel_variables::VariableStore& store) {
     return {
         .altitude_ft = within(store.number(token::kAltitude), kMinAltitudeFt, kMaxAltitudeFt),
         .vertical_speed_fpm = within_vertical_speed_limits(
@@ -30,7 +30,7 @@ VerticalState read_vertical_state(const panel_host::VariableStore& store) {
     };
 }
 
-void write_vertical_state(panel_host::VariableStore& store, const VerticalState& read,
+void write_vertical_state(panel_variables::VariableStore& store, const VerticalState& read,
                           const VerticalState& now) {
     store.set_number(token::kAltitude, now.altitude_ft);
     if (now.vertical_speed_fpm != read.vertical_speed_fpm ||

@@ -2,7 +2,7 @@
 // written back.
 #pragma once
 
-#include "panel_host/variable_store.h"
+#include "panel_variables/variable_store.h"
 
 namespace panel_sim {
 
@@ -12,12 +12,12 @@ struct VerticalState {
 };
 
 // The state in the store, made finite and held within the flight envelope.
-VerticalState read_vertical_state(const panel_host::VariableStore& store);
+VerticalState read_vertical_state(const panel_variables::VariableStore& store);
 
 // Writes the altitude, and the vertical speed when it differs from `read` or the store's
 // value lay outside the envelope, so that a vertical speed nobody changed keeps its exact
 // token value.
-void write_vertical_state(panel_host::VariableStore& store, const VerticalState& read,
+void write_vertical_state(panel_variables::VariableStore& store, const VerticalState& read,
                           const VerticalState& now);
 
 // `current` moved toward `commanded` by at most one frame's worth of vertical acceleration.

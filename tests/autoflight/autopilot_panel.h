@@ -103,7 +103,7 @@ protected:
     // The legends lit after the last frame.
     std::vector<Legend> lit_legends() const;
 
-    panel_host::VariableStore store_;
+    panel_variables::VariableStore store_;
     panel_host::PanelHost host_{store_};
     panel_host::LoadedModule* module_ = nullptr;
     panel_host::InstanceId autopilot_ = panel_host::kNoInstance;

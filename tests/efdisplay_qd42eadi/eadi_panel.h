@@ -59,7 +59,7 @@ protected:
     const panel_host::ElementState& item(Item which) const;
     const panel_host::ElementState& item(Item which, panel_host::InstanceId instance) const;
 
-    panel_host::VariableStore store_;
+    panel_variables::VariableStore store_;
     panel_host::PanelHost host_{store_};
     panel_host::LoadedModule* module_ = nullptr;
     panel_host::InstanceId eadi_ = panel_host::kNoInstance;

@@ -83,7 +83,7 @@ protected:
 
     panel_host::InstanceId place_another();
 
-    panel_host::VariableStore store_;
+    panel_variables::VariableStore store_;
     panel_host::PanelHost host_{store_};
     panel_host::LoadedModule* module_ = nullptr;
     panel_host::InstanceId panel_ = panel_host::kNoInstance;

@@ -116,7 +116,7 @@ protected:
     const panel_host::ElementState& part(Part which, panel_host::InstanceId instance) const;
     const std::string& text(Part which) const { return part(which).text; }
 
-    panel_host::VariableStore store_;
+    panel_variables::VariableStore store_;
     panel_host::PanelHost host_{store_};
     panel_host::LoadedModule* module_ = nullptr;
     panel_host::InstanceId ehsi_ = panel_host::kNoInstance;

@@ -50,7 +50,7 @@ protected:
     // Every line's text after the last frame, in reading order.
     std::vector<std::string> texts() const;
 
-    panel_host::VariableStore store_;
+    panel_variables::VariableStore store_;
     panel_host::PanelHost host_{store_};
     panel_host::LoadedModule* module_ = nullptr;
     panel_host::InstanceId readout_ = panel_host::kNoInstance;

@@ -83,7 +83,7 @@ private:
     const panel_host::ElementState* find(int kind, bool left_half) const;
 
     std::string member_;
-    panel_host::VariableStore store_;
+    panel_variables::VariableStore store_;
     std::unique_ptr<panel_host::PanelHost> host_;
     panel_host::LoadedModule* module_ = nullptr;
     std::unique_ptr<ServiceSpy> spy_;

@@ -40,7 +40,7 @@ public:
     Picture draw_side_by_side(std::initializer_list<panel_host::InstanceId> instances);
 
 private:
-    panel_host::VariableStore store_;
+    panel_variables::VariableStore store_;
     std::unique_ptr<panel_host::PanelHost> host_;
     std::unique_ptr<panel_host::GaugeRenderer> renderer_;
     panel_host::LoadedModule* module_ = nullptr;

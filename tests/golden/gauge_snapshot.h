@@ -30,7 +30,7 @@ public:
     Picture draw();
 
 private:
-    panel_host::VariableStore store_;
+    panel_variables::VariableStore store_;
     std::unique_ptr<panel_host::PanelHost> host_;
     std::unique_ptr<panel_host::GaugeRenderer> renderer_;
     panel_host::InstanceId instance_ = panel_host::kNoInstance;

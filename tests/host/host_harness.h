@@ -53,7 +53,7 @@ public:
     std::vector<fixture::TraceEntry> handler_calls_since(const std::string& module,
                                                          int32_t mark) const;
 
-    panel_host::VariableStore store;
+    panel_variables::VariableStore store;
     std::vector<panel_abi::KeyEvent> key_events;
     std::vector<std::pair<uint32_t, bool>> window_toggles;
     // Declared last: destroyed first, while the store it refers to still exists.

@@ -13,7 +13,7 @@ namespace host_test {
 namespace {
 
 using namespace fixture;
-using panel_host::VariableStore;
+using panel_variables::VariableStore;
 
 // The first gauge's text shows "<0x269 in hex>|<0x347>|<0x210 with two decimals>", read
 // with lookup_var from fresh records holding only their token.

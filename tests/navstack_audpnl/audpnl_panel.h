@@ -101,7 +101,7 @@ protected:
     const panel_host::ElementState& marker_strip() const;
     Marker marker_shown() const;
 
-    panel_host::VariableStore store_;
+    panel_variables::VariableStore store_;
     panel_host::PanelHost host_{store_};
     panel_host::LoadedModule* module_ = nullptr;
     panel_host::InstanceId audpnl_ = panel_host::kNoInstance;

@@ -152,7 +152,7 @@ protected:
     std::string text(Unit unit, Shown shown) const;
     std::string buffer(Unit unit, Shown shown) const;
 
-    panel_host::VariableStore store_;
+    panel_variables::VariableStore store_;
     panel_host::PanelHost host_{store_};
     panel_host::LoadedModule* module_ = nullptr;
     panel_host::InstanceId units_[2] = {panel_host::kNoInstance, panel_host::kNoInstance};

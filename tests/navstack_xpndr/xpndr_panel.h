@@ -89,7 +89,7 @@ protected:
     // The element's text buffer as the gauge last wrote it.
     char* buffer(Text which) const;
 
-    panel_host::VariableStore store_;
+    panel_variables::VariableStore store_;
     panel_host::PanelHost host_{store_};
     panel_host::LoadedModule* module_ = nullptr;
     panel_host::InstanceId xpndr_ = panel_host::kNoInstance;

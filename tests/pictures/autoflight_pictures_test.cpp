@@ -120,7 +120,7 @@ protected:
                                  << height << ": face pixels not in the window colour";
     }
 
-    panel_host::VariableStore store_;
+    panel_variables::VariableStore store_;
     panel_host::PanelHost host_{store_};
     panel_host::InstanceId instance_ = panel_host::kNoInstance;
     panel_host::Bitmap face_;

@@ -62,7 +62,7 @@ protected:
     // Where the top of the lever's knob was drawn after the last frame, in gauge pixels.
     double knob_top(const Lever& lever) const;
 
-    panel_host::VariableStore store_;
+    panel_variables::VariableStore store_;
     panel_host::PanelHost host_{store_};
     panel_host::LoadedModule* module_ = nullptr;
     panel_host::InstanceId quadrant_ = panel_host::kNoInstance;

@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string_view>
 
-#include "panel_host/variable_store.h"
+#include "panel_variables/variable_store.h"
 #include "panel_sim/simulated_aircraft.h"
 
 namespace sim_test {
@@ -64,7 +64,7 @@ struct Aircraft {
     Aircraft(const Aircraft&) = delete;
     Aircraft& operator=(const Aircraft&) = delete;
 
-    panel_host::VariableStore store;
+    panel_variables::VariableStore store;
     panel_sim::SimulatedAircraft aircraft{store};
 
     bool send(uint32_t id, int32_t value = 0) {

@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Values, OddTokenValue, ::testing::ValuesIn(kOddValues))
 TEST(UnplacedAircraft, ReceiversReadNoStation) {
     Aircraft a;
     a.run_frames(1);
-    panel_host::VariableStore store;
+    panel_variables::VariableStore store;
     store.set_text(kGpsWaypoint, "NOWHR");
     store.set_number(kGpsDistance, 10000.0);
     store.set_number(kGpsBearing, 45.0);

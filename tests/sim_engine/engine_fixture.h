@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string_view>
 
-#include "panel_host/variable_store.h"
+#include "panel_variables/variable_store.h"
 #include "panel_sim/simulated_aircraft.h"
 
 namespace engine_test {
@@ -105,7 +105,7 @@ struct EngineAircraft {
     EngineAircraft(const EngineAircraft&) = delete;
     EngineAircraft& operator=(const EngineAircraft&) = delete;
 
-    panel_host::VariableStore store;
+    panel_variables::VariableStore store;
     panel_sim::SimulatedAircraft aircraft{store};
 
     bool send(uint32_t id, int32_t value) { return aircraft.apply({.id = id, .value = value}); }

@@ -151,7 +151,7 @@ TEST(EngineReset, RestoresLeversReadingsAndFuel) {
 }
 
 // Engine tokens as they stand in a store.
-std::map<uint32_t, double> engine_tokens(const panel_host::VariableStore& store) {
+std::map<uint32_t, double> engine_tokens(const panel_variables::VariableStore& store) {
     std::map<uint32_t, double> values;
     for (uint32_t token : kEngineStartTokens) values[token] = store.number(token);
     return values;
@@ -160,7 +160,7 @@ std::map<uint32_t, double> engine_tokens(const panel_host::VariableStore& store)
 class EventTheEngineDoesNotKnow : public ::testing::TestWithParam<uint32_t> {};
 
 TEST_P(EventTheEngineDoesNotKnow, IsRefusedAndChangesNothing) {
-    panel_host::VariableStore store;
+    panel_variables::VariableStore store;
     panel_sim::EngineSystem engine;
     engine.reset(store);
     const std::map<uint32_t, double> before = engine_tokens(store);

@@ -4,9 +4,11 @@
 #include <set>
 
 #include "panel_host/element_state.h"
-#include "panel_host/variable_store.h"
+#include "panel_variables/variable_store.h"
 
 namespace panel_host {
+
+using panel_variables::VariableStore;
 
 // Refresh the element's source variables and call its callbacks (the generation decides
 // which callback fields are read), then record the value, angle, case, offsets or text.

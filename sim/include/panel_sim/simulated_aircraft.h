@@ -3,7 +3,7 @@
 #pragma once
 
 #include "panel_abi/records.h"
-#include "panel_host/variable_store.h"
+#include "panel_variables/variable_store.h"
 #include <memory>
 #include <vector>
 
@@ -17,7 +17,7 @@ constexpr int kFramesPerSecond = 18;
 class SimulatedAircraft {
 public:
     // Writes the aircraft's state at start into the store.
-    explicit SimulatedAircraft(panel_host::VariableStore& store);
+    explicit SimulatedAircraft(panel_variables::VariableStore& store);
     ~SimulatedAircraft();
     SimulatedAircraft(const SimulatedAircraft&) = delete;
     SimulatedAircraft& operator=(const SimulatedAircraft&) = delete;
@@ -33,7 +33,7 @@ public:
     void advance_frame();
 
 private:
-    panel_host::VariableStore& store_;
+    panel_variables::VariableStore& store_;
     std::vector<std::unique_ptr<AircraftSystem>> systems_;
 };
 

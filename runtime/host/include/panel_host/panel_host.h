@@ -13,9 +13,11 @@
 
 #include "panel_abi/records.h"
 #include "panel_host/element_state.h"
-#include "panel_host/variable_store.h"
+#include "panel_variables/variable_store.h"
 
 namespace panel_host {
+
+using panel_variables::VariableStore;
 
 class LoadedModule;
 struct GaugeInstance;

@@ -1,6 +1,6 @@
-// The simulator variables the host hands to gauges, keyed by token. Each token is held in
-// its own form: a BCD integer for the radio frequencies and the transponder code, a text for
-// the GPS waypoint identifier, a double for everything else.
+// The simulator variables the host hands to gauges and the simulated aircraft publishes, keyed
+// by token. Each token is held in the form the vocabulary gives it: an integer for the BCD
+// words, a text for the text tokens, a double for everything else.
 #pragma once
 
 #include <cstdint>
@@ -8,13 +8,11 @@
 #include <unordered_map>
 
 #include "panel_abi/records.h"
+#include "panel_abi/vocabulary/tokens.h"
 
-namespace panel_host {
+namespace panel_variables {
 
 using panel_abi::ValueForm;
-
-// The form the simulator gives each token in.
-ValueForm token_form(uint32_t token);
 
 class VariableStore {
 public:
@@ -43,4 +41,4 @@ private:
     std::unordered_map<uint32_t, Slot> slots_;
 };
 
-}  // namespace panel_host
+}  // namespace panel_variables
