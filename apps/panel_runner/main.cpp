@@ -16,8 +16,7 @@
 #include <sstream>
 #include <string>
 
-#include "module_files.h"
-#include "panel_host/renderer.h"
+#include "panel_view/renderer.h"
 #include "scenario_runner.h"
 #include "script.h"
 
@@ -32,7 +31,6 @@ struct Arguments {
 
 std::optional<Arguments> read_arguments(int argc, char** argv) {
     Arguments arguments;
-    bool module_dir_given = false;
     bool script_given = false;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
@@ -40,7 +38,6 @@ std::optional<Arguments> read_arguments(int argc, char** argv) {
             arguments.options.bare = true;
         } else if (argument == "--modules" && i + 1 < argc) {
             arguments.options.module_dir = argv[++i];
-            module_dir_given = true;
         } else if (!script_given && (argument == "-" || argument.rfind("--", 0) != 0)) {
             arguments.script = argument;
             script_given = true;
@@ -49,7 +46,6 @@ std::optional<Arguments> read_arguments(int argc, char** argv) {
         }
     }
     if (!script_given) return std::nullopt;
-    if (!module_dir_given) arguments.options.module_dir = panel_apps::default_module_dir();
     return arguments;
 }
 
@@ -104,7 +100,7 @@ int main(int argc, char** argv) {
     // leaves standard output empty instead of cut off.
     std::ostringstream output;
     const auto fault = panel_runner::run_script(script.commands, arguments->options, output);
-    panel_host::release_drawing_caches();
+    panel_view::release_drawing_caches();
     if (fault) {
         std::cerr << shown_name << ':' << fault->line << ": " << fault->message << '\n';
         return kFault;

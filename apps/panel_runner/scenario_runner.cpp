@@ -3,17 +3,13 @@
 #include <cairo.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <map>
 #include <memory>
 
 #include "drag_path.h"
-#include "module_files.h"
 #include "output_lines.h"
-#include "panel_host/panel_host.h"
-#include "panel_host/renderer.h"
-#include "panel_variables/variable_store.h"
-#include "panel_sim/simulated_aircraft.h"
+#include "panel_session.h"
+#include "panel_view/renderer.h"
 
 namespace panel_runner {
 
@@ -27,31 +23,23 @@ panel_host::MouseButton host_button(Button button) {
     return button == Button::right ? panel_host::MouseButton::right : panel_host::MouseButton::left;
 }
 
-// A panel host with the gauges the script placed, the simulated aircraft unless bare, and
-// the frame count the output lines carry.
+// A panel session with the gauges the script placed (the simulated aircraft unless bare),
+// and the frame count the output lines carry.
 class Scenario {
 public:
-    Scenario(const RunnerOptions& options, std::ostream& out) : options_(options), out_(out), host_(store_) {
-        if (!options.bare) aircraft_ = std::make_unique<panel_sim::SimulatedAircraft>(store_);
-        host_.on_key_event([this](const panel_abi::KeyEvent& event) {
-            print(key_event_line(frame_, event));
-            if (aircraft_) aircraft_->apply(event);
+    Scenario(const RunnerOptions& options, std::ostream& out)
+        : out_(out), session_({.module_dir = options.module_dir, .bare = options.bare}), host_(session_.host()) {
+        session_.on_key_event([this](const panel_abi::KeyEvent& event) {
+            print(key_event_line(session_.frame(), event));
         });
         host_.on_window_toggle([this](uint32_t window, bool visible) {
-            print(window_toggle_line(frame_, window, visible));
+            print(window_toggle_line(session_.frame(), window, visible));
         });
     }
 
     void operator()(const Place& place) {
-        const std::string file = panel_apps::module_file(options_.module_dir, place.module);
-        if (!std::filesystem::is_regular_file(file)) throw CommandFault{"module file not found: " + file};
-        // One file reached by two spellings (a name and a path) is still one module.
-        std::error_code ignored;
-        const std::filesystem::path canonical = std::filesystem::canonical(file, ignored);
         std::string error;
-        panel_host::LoadedModule* module = host_.load_module(canonical.empty() ? file : canonical.string(), &error);
-        if (module == nullptr) throw CommandFault{error};
-        const panel_host::InstanceId instance = host_.place(module, place.gauge, &error);
+        const panel_host::InstanceId instance = session_.place(place.module, place.gauge, &error);
         if (instance == panel_host::kNoInstance) throw CommandFault{error};
         instances_[place.instance] = instance;
     }
@@ -61,10 +49,10 @@ public:
         instances_.erase(remove.instance);
     }
 
-    void operator()(const SetNumber& set) { store_.set_number(set.token, set.value); }
-    void operator()(const SetInteger& set) { store_.set_integer(set.token, set.value); }
+    void operator()(const SetNumber& set) { session_.set_number(set.token, set.value); }
+    void operator()(const SetInteger& set) { session_.set_integer(set.token, set.value); }
     void operator()(const SetText& set) {
-        if (!store_.set_text(set.token, set.text)) throw CommandFault{"token " + hex(set.token) + " does not take a text"};
+        if (!session_.set_text(set.token, set.text)) throw CommandFault{"token " + hex(set.token) + " does not take a text"};
     }
 
     void operator()(const Frames& frames) { run_frames(frames.count); }
@@ -107,7 +95,7 @@ public:
             print(element_line(show.instance, static_cast<int>(index), elements[index]));
     }
 
-    void operator()(const Token& token) { print(token_line(store_, token.token)); }
+    void operator()(const Token& token) { print(token_line(session_.store(), token.token)); }
     void operator()(const Echo& echo) { print(echo_line(echo.text)); }
 
     void operator()(const Snapshot& snapshot) {
@@ -115,7 +103,7 @@ public:
         const panel_abi::ImageSize size = host_.design_size(instance);
         if (size.width <= 0 || size.height <= 0)
             throw CommandFault{"instance \"" + snapshot.instance + "\" has no background picture to take its size from"};
-        if (!renderer_) renderer_ = std::make_unique<panel_host::GaugeRenderer>(host_);
+        if (!renderer_) renderer_ = std::make_unique<panel_view::GaugeRenderer>(host_);
         cairo_surface_t* surface = renderer_->draw_alone(instance);
         const cairo_status_t status = cairo_surface_write_to_png(surface, snapshot.file.c_str());
         cairo_surface_destroy(surface);
@@ -131,25 +119,17 @@ private:
         return digits;
     }
 
-    // Each frame the aircraft moves first, then every gauge runs.
     void run_frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            ++frame_;
-            if (aircraft_) aircraft_->advance_frame();
-            host_.run_frame();
-        }
+        for (int i = 0; i < count; ++i) session_.advance_frame();
     }
 
     void print(const std::string& line) { out_ << line << '\n'; }
 
-    const RunnerOptions& options_;
     std::ostream& out_;
-    panel_variables::VariableStore store_;
-    std::unique_ptr<panel_sim::SimulatedAircraft> aircraft_;
-    panel_host::PanelHost host_;
-    std::unique_ptr<panel_host::GaugeRenderer> renderer_;
+    panel_apps::PanelSession session_;
+    panel_host::PanelHost& host_;
+    std::unique_ptr<panel_view::GaugeRenderer> renderer_;
     std::map<std::string, panel_host::InstanceId> instances_;
-    int frame_ = 0;  // frames run so far; during a frame, that frame's number
 };
 
 }  // namespace

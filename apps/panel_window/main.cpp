@@ -7,9 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "module_files.h"
-#include "panel_host/renderer.h"
-#include "panel_session.h"
+#include "panel_canvas.h"
+#include "panel_view/renderer.h"
 #include "window_loop.h"
 
 namespace {
@@ -39,19 +38,19 @@ bool parse_count(const char* text, int& out) {
 // Bring the panel up and either run its window or draw it once to a PNG.
 int run_panel(const std::string& modules, const std::string& panel, std::string png,
               const panel_window::WindowOptions& options) {
-    panel_window::PanelSession session(modules, panel);
-    for (const std::string& problem : session.problems()) std::fprintf(stderr, "%s\n", problem.c_str());
-    session.on_key_event([](const panel_abi::KeyEvent& event) {
+    panel_window::PanelCanvas canvas(modules, panel);
+    for (const std::string& problem : canvas.problems()) std::fprintf(stderr, "%s\n", problem.c_str());
+    canvas.on_key_event([](const panel_abi::KeyEvent& event) {
         std::printf("key event 0x%x value %d\n", event.id, event.value);
         std::fflush(stdout);
     });
 
-    if (png.empty() && has_display()) return panel_window::run_window(session, options);
+    if (png.empty() && has_display()) return panel_window::run_window(canvas, options);
 
     if (png.empty()) png = "panel.png";
     const int frames = options.quit_after_frames > 0 ? options.quit_after_frames : kHeadlessFrames;
-    for (int frame = 0; frame < frames; ++frame) session.advance_frame();
-    if (!session.write_png(png)) {
+    for (int frame = 0; frame < frames; ++frame) canvas.advance_frame();
+    if (!canvas.write_png(png)) {
         std::fprintf(stderr, "cannot write the panel picture to %s\n", png.c_str());
         return 1;
     }
@@ -63,7 +62,7 @@ int run_panel(const std::string& modules, const std::string& panel, std::string 
 
 int main(int argc, char** argv) {
     std::string panel = "panels/default/panel.cfg";
-    std::string modules = panel_apps::default_module_dir();
+    std::string modules;  // empty: the modules folder beside the program
     std::string png;
     panel_window::WindowOptions options;
     for (int i = 1; i < argc; ++i) {
@@ -80,6 +79,6 @@ int main(int argc, char** argv) {
     }
 
     const int status = run_panel(modules, panel, png, options);
-    panel_host::release_drawing_caches();
+    panel_view::release_drawing_caches();
     return status;
 }

@@ -24,11 +24,11 @@ struct Pointer {
     panel_host::InstanceId pressed = panel_host::kNoInstance;  // gauge holding the button
 };
 
-std::string tooltip_under(PanelSession& session, const Pointer& pointer, int32_t& cursor) {
+std::string tooltip_under(PanelCanvas& panel, const Pointer& pointer, int32_t& cursor) {
     cursor = panel_abi::kCursorNone;
-    const auto point = session.gauge_at(pointer.x, pointer.y);
+    const auto point = panel.gauge_at(pointer.x, pointer.y);
     if (!point) return {};
-    const panel_host::HoverInfo info = session.host().hover(point->instance, point->x, point->y);
+    const panel_host::HoverInfo info = panel.host().hover(point->instance, point->x, point->y);
     cursor = info.cursor;
     if (!info.tooltip.empty()) return info.tooltip;
     return info.help_id != 0 ? panel_host::help_text(info.help_id) : std::string();
@@ -54,21 +54,21 @@ void draw_tooltip(cairo_t* cr, const std::string& text, int x, int y, int canvas
     cairo_show_text(cr, text.c_str());
 }
 
-void handle_event(PanelSession& session, const SDL_Event& event, Pointer& pointer, bool& running) {
+void handle_event(PanelCanvas& panel, const SDL_Event& event, Pointer& pointer, bool& running) {
     switch (event.type) {
     case SDL_QUIT: running = false; break;
     case SDL_MOUSEBUTTONDOWN: {
         if (event.button.button != SDL_BUTTON_LEFT && event.button.button != SDL_BUTTON_RIGHT) break;
-        const auto point = session.gauge_at(event.button.x, event.button.y);
+        const auto point = panel.gauge_at(event.button.x, event.button.y);
         if (!point) break;
         pointer.pressed = point->instance;
-        session.host().mouse_press(point->instance, point->x, point->y,
+        panel.host().mouse_press(point->instance, point->x, point->y,
                                    event.button.button == SDL_BUTTON_LEFT ? panel_host::MouseButton::left
                                                                           : panel_host::MouseButton::right);
         break;
     }
     case SDL_MOUSEBUTTONUP:
-        session.host().mouse_release();
+        panel.host().mouse_release();
         pointer.pressed = panel_host::kNoInstance;
         break;
     case SDL_MOUSEMOTION:
@@ -76,8 +76,8 @@ void handle_event(PanelSession& session, const SDL_Event& event, Pointer& pointe
         pointer.y = event.motion.y;
         pointer.resting_frames = 0;
         if (pointer.pressed != panel_host::kNoInstance) {
-            const GaugePoint point = session.to_gauge(pointer.pressed, pointer.x, pointer.y);
-            session.host().mouse_move(point.instance, point.x, point.y);
+            const GaugePoint point = panel.to_gauge(pointer.pressed, pointer.x, pointer.y);
+            panel.host().mouse_move(point.instance, point.x, point.y);
         }
         break;
     default: break;
@@ -86,13 +86,13 @@ void handle_event(PanelSession& session, const SDL_Event& event, Pointer& pointe
 
 }  // namespace
 
-int run_window(PanelSession& session, const WindowOptions& options) {
+int run_window(PanelCanvas& panel, const WindowOptions& options) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "cannot open the panel window: %s\n", SDL_GetError());
         return 1;
     }
-    const int width = session.canvas_width();
-    const int height = session.canvas_height();
+    const int width = panel.canvas_width();
+    const int height = panel.canvas_height();
     SDL_Window* window = SDL_CreateWindow("Panel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           width * options.scale, height * options.scale,
                                           SDL_WINDOW_RESIZABLE);
@@ -111,7 +111,6 @@ int run_window(PanelSession& session, const WindowOptions& options) {
     // Mouse positions arrive in panel pixels whatever the window's size.
     SDL_RenderSetLogicalSize(renderer, width, height);
 
-    int exit_status = 0;
     {
         Cursors cursors;
         cairo_surface_t* canvas = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
@@ -121,16 +120,16 @@ int run_window(PanelSession& session, const WindowOptions& options) {
         Uint32 next_frame = SDL_GetTicks();
         while (running) {
             SDL_Event event;
-            while (SDL_PollEvent(&event)) handle_event(session, event, pointer, running);
+            while (SDL_PollEvent(&event)) handle_event(panel, event, pointer, running);
 
-            session.advance_frame();
+            panel.advance_frame();
             ++pointer.resting_frames;
             int32_t cursor = panel_abi::kCursorNone;
-            const std::string tooltip = tooltip_under(session, pointer, cursor);
+            const std::string tooltip = tooltip_under(panel, pointer, cursor);
             cursors.show(cursor);
 
             cairo_t* cr = cairo_create(canvas);
-            session.draw(cr);
+            panel.draw(cr);
             if (!tooltip.empty() && pointer.resting_frames >= kTooltipDelayFrames &&
                 pointer.pressed == panel_host::kNoInstance)
                 draw_tooltip(cr, tooltip, pointer.x, pointer.y, width);
@@ -157,7 +156,7 @@ int run_window(PanelSession& session, const WindowOptions& options) {
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
-    return exit_status;
+    return 0;
 }
 
 }  // namespace panel_window

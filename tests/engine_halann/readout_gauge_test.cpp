@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "panel_host/renderer.h"
+#include "panel_view/renderer.h"
 #include "readout_panel.h"
 
 namespace halann_test {
@@ -91,7 +91,7 @@ TEST_F(ReadoutPanel, LinesAreDrawnInWhiteOnTheFacesGreyPanels) {
     set(kSuction, 4.97);
     frame();
 
-    panel_host::GaugeRenderer renderer(host_);
+    panel_view::GaugeRenderer renderer(host_);
     const Drawing drawing(renderer.draw_alone(readout_));
     ASSERT_EQ(drawing.width(), 640);
     ASSERT_EQ(drawing.height(), 300);

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "needle_values.h"
-#include "panel_host/renderer.h"
+#include "panel_view/renderer.h"
 #include "twin_needle_gauge.h"
 
 namespace twin_needle_test {
@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
 // has drawn, so that a leak checker sees only what the tests lost.
 class DrawingCaches : public ::testing::Environment {
 public:
-    void TearDown() override { panel_host::release_drawing_caches(); }
+    void TearDown() override { panel_view::release_drawing_caches(); }
 };
 
 [[maybe_unused]] ::testing::Environment* const kDrawingCaches =

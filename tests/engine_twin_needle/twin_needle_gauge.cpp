@@ -116,7 +116,7 @@ void TwinNeedleGauge::remove() {
 
 void TwinNeedleGauge::place_again() {
     instance_ = host_->place(module_, member_, &error_);
-    if (placed()) renderer_ = std::make_unique<panel_host::GaugeRenderer>(*host_);
+    if (placed()) renderer_ = std::make_unique<panel_view::GaugeRenderer>(*host_);
 }
 
 Picture TwinNeedleGauge::draw() { return Picture{renderer_->draw_alone(instance_)}; }

@@ -13,7 +13,7 @@
 
 #include "panel_abi/records.h"
 #include "panel_host/panel_host.h"
-#include "panel_host/renderer.h"
+#include "panel_view/renderer.h"
 #include "service_spy.h"
 
 namespace twin_needle_test {
@@ -87,7 +87,7 @@ private:
     std::unique_ptr<panel_host::PanelHost> host_;
     panel_host::LoadedModule* module_ = nullptr;
     std::unique_ptr<ServiceSpy> spy_;
-    std::unique_ptr<panel_host::GaugeRenderer> renderer_;
+    std::unique_ptr<panel_view::GaugeRenderer> renderer_;
     panel_host::InstanceId instance_ = panel_host::kNoInstance;
     std::vector<panel_abi::KeyEvent> key_events_;
     std::string error_;

@@ -10,7 +10,7 @@ namespace golden {
 DisplaySnapshot::DisplaySnapshot(const std::string& module_name)
     : host_(std::make_unique<panel_host::PanelHost>(store_)) {
     module_ = host_->load_module(module_path(module_name), &error_);
-    if (loaded()) renderer_ = std::make_unique<panel_host::GaugeRenderer>(*host_);
+    if (loaded()) renderer_ = std::make_unique<panel_view::GaugeRenderer>(*host_);
 }
 
 // The renderer holds pictures of the module; it goes before the host unloads the module.

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "panel_host/panel_host.h"
-#include "panel_host/renderer.h"
+#include "panel_view/renderer.h"
 #include "picture.h"
 
 namespace golden {
@@ -42,7 +42,7 @@ public:
 private:
     panel_variables::VariableStore store_;
     std::unique_ptr<panel_host::PanelHost> host_;
-    std::unique_ptr<panel_host::GaugeRenderer> renderer_;
+    std::unique_ptr<panel_view::GaugeRenderer> renderer_;
     panel_host::LoadedModule* module_ = nullptr;
     std::string error_;
 };

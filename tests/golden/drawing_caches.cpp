@@ -2,14 +2,14 @@
 // for the whole process, so that a leak checker sees only what the tests themselves lost.
 #include <gtest/gtest.h>
 
-#include "panel_host/renderer.h"
+#include "panel_view/renderer.h"
 
 namespace golden {
 namespace {
 
 class DrawingCaches : public ::testing::Environment {
 public:
-    void TearDown() override { panel_host::release_drawing_caches(); }
+    void TearDown() override { panel_view::release_drawing_caches(); }
 };
 
 [[maybe_unused]] ::testing::Environment* const kDrawingCaches =

@@ -9,7 +9,7 @@ GaugeSnapshot::GaugeSnapshot(const std::string& module_name, const std::string& 
     panel_host::LoadedModule* module = host_->load_module(module_path(module_name), &error_);
     if (module == nullptr) return;
     instance_ = host_->place(module, gauge_name, &error_);
-    if (placed()) renderer_ = std::make_unique<panel_host::GaugeRenderer>(*host_);
+    if (placed()) renderer_ = std::make_unique<panel_view::GaugeRenderer>(*host_);
 }
 
 // The renderer holds pictures of the module; it goes before the host unloads the module.

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "panel_host/panel_host.h"
-#include "panel_host/renderer.h"
+#include "panel_view/renderer.h"
 #include "picture.h"
 
 namespace golden {
@@ -52,7 +52,7 @@ private:
 
     panel_variables::VariableStore store_;
     std::unique_ptr<panel_host::PanelHost> host_;
-    std::unique_ptr<panel_host::GaugeRenderer> renderer_;
+    std::unique_ptr<panel_view::GaugeRenderer> renderer_;
     panel_host::InstanceId instance_ = panel_host::kNoInstance;
     std::string error_;
     std::vector<KeyAnswer> answers_;

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "audpnl_panel.h"
-#include "panel_host/renderer.h"
+#include "panel_view/renderer.h"
 
 namespace navstack_audpnl_test {
 namespace {
@@ -67,7 +67,7 @@ class AudpnlMarkerDrawing : public AudpnlPanel,
 TEST_P(AudpnlMarkerDrawing, LightsTheMatchingSegment) {
     set(kMarkerReceived, GetParam().beacon);
     frame();
-    panel_host::GaugeRenderer renderer(host_);
+    panel_view::GaugeRenderer renderer(host_);
     const Drawing drawing(renderer.draw_alone(audpnl_));
     const Lit lit{white(drawing.at(kInnerSegmentX, kSegmentY)),
                   bright_cyan(drawing.at(kOuterSegmentX, kSegmentY)),
@@ -88,7 +88,7 @@ TEST_F(AudpnlPanel, ALitLampCoversItsUnlitBarUntilAFailureBlanksIt) {
     };
     press(kAdfButton);
     frame();
-    panel_host::GaugeRenderer renderer(host_);
+    panel_view::GaugeRenderer renderer(host_);
     {
         const Drawing drawing(renderer.draw_alone(audpnl_));
         const auto [adf_x, adf_y] = bar_centre(Lamp::adf);
@@ -105,7 +105,7 @@ TEST_F(AudpnlPanel, ALitLampCoversItsUnlitBarUntilAFailureBlanksIt) {
 
 class DrawingCaches : public ::testing::Environment {
 public:
-    void TearDown() override { panel_host::release_drawing_caches(); }
+    void TearDown() override { panel_view::release_drawing_caches(); }
 };
 
 [[maybe_unused]] ::testing::Environment* const kDrawingCaches =

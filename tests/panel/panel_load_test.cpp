@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "config_file.h"
-#include "panel_host/panel.h"
+#include "panel_host/module_locator.h"
+#include "panel_view/panel.h"
 
 namespace {
 
 using namespace panel_host;
+using namespace panel_view;
 
 TEST(PanelLoad, PlacesWhatExistsAndReportsWhatDoesNot) {
     ConfigFile file(
@@ -20,11 +22,12 @@ TEST(PanelLoad, PlacesWhatExistsAndReportsWhatDoesNot) {
         "gauge03=autoflight!autopilot, 0, 150, 250\n");
     VariableStore store;
     PanelHost host(store);
-    Panel panel(host, PANEL_MODULE_DIR);
+    ModuleLocator modules(PANEL_MODULE_DIR);
+    Panel panel(host, modules);
     const auto problems = panel.load(file.path());
 
     ASSERT_EQ(problems.size(), 2u);
-    EXPECT_EQ(problems[0].rfind(file.path() + ":5: cannot load module ", 0), 0u) << problems[0];
+    EXPECT_EQ(problems[0].rfind(file.path() + ":5: module file not found: ", 0), 0u) << problems[0];
     EXPECT_NE(problems[0].find("nosuchmodule.so"), std::string::npos) << problems[0];
     EXPECT_EQ(problems[1].rfind(file.path() + ":6: ", 0), 0u) << problems[1];
     EXPECT_NE(problems[1].find("has no gauge named \"nosuchgauge\""), std::string::npos) << problems[1];
@@ -44,7 +47,8 @@ TEST(PanelLoad, WindowsShowAndHideByIdent) {
         "[Window01]\nsize_mm=100,100\nvisible=0\nident=225\n");
     VariableStore store;
     PanelHost host(store);
-    Panel panel(host, PANEL_MODULE_DIR);
+    ModuleLocator modules(PANEL_MODULE_DIR);
+    Panel panel(host, modules);
     EXPECT_TRUE(panel.load(file.path()).empty());
     EXPECT_TRUE(panel.window_visible(0));
     EXPECT_FALSE(panel.window_visible(1));

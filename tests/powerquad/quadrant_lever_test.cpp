@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "panel_host/renderer.h"
+#include "panel_view/renderer.h"
 #include "quadrant_panel.h"
 
 namespace powerquad_test {
@@ -116,7 +116,7 @@ bool light_grey(const Drawing& d, int x, int y) {
 // Each knob is drawn in its colour where its lever puts it, centred on its strip, and the
 // slot it runs in shows above it when the lever is back and below it when forward.
 TEST_F(QuadrantLevers, KnobsAreDrawnInTheirColoursOverTheirSlots) {
-    panel_host::GaugeRenderer renderer(host_);
+    panel_view::GaugeRenderer renderer(host_);
     for (double position : {0.0, static_cast<double>(kLeverForward)}) {
         for (const Lever& lever : kLevers) set(lever.token, position);
         frame();

@@ -249,6 +249,11 @@ const LoadedModule* PanelHost::module_of(InstanceId id) const {
     return instance != nullptr ? instance->module : nullptr;
 }
 
+const panel_abi::ResourceDirectory* PanelHost::resources_of(InstanceId id) const {
+    const LoadedModule* module = module_of(id);
+    return module != nullptr ? module->resources() : nullptr;
+}
+
 bool PanelHost::has_instance(InstanceId id) const { return find(id) != nullptr; }
 
 GaugeInstance* PanelHost::find(InstanceId id) const {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "panel_abi/records.h"
+#include "panel_abi/resources.h"
 #include "panel_host/element_state.h"
 #include "panel_variables/variable_store.h"
 
@@ -88,6 +89,8 @@ public:
     panel_abi::ImageSize design_size(InstanceId instance) const;
     // The module an instance belongs to.
     const LoadedModule* module_of(InstanceId instance) const;
+    // The pictures of the instance's module (its resource directory), null without any.
+    const panel_abi::ResourceDirectory* resources_of(InstanceId instance) const;
     bool has_instance(InstanceId instance) const;
 
     VariableStore& store() { return store_; }

@@ -3,9 +3,9 @@
 #include <fontconfig/fontconfig.h>
 
 #include "font_aliases.h"
-#include "panel_host/renderer.h"
+#include "panel_view/renderer.h"
 
-namespace panel_host {
+namespace panel_view {
 
 void install_font_aliases() {
     static const bool installed = [] {
@@ -21,4 +21,4 @@ void release_drawing_caches() {
     FcFini();
 }
 
-}  // namespace panel_host
+}  // namespace panel_view

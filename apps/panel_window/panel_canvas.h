@@ -1,5 +1,5 @@
-// The running panel: the simulated aircraft, the host with every gauge of the panel
-// configuration placed, and the canvas the visible panel windows are drawn on.
+// The running panel as the window shows it: a panel session with every gauge of the panel
+// configuration placed, and the canvas its visible panel windows are drawn on.
 #pragma once
 
 #include <cairo.h>
@@ -9,11 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "panel_host/panel.h"
-#include "panel_host/panel_host.h"
-#include "panel_host/renderer.h"
-#include "panel_variables/variable_store.h"
-#include "panel_sim/simulated_aircraft.h"
+#include "panel_session.h"
+#include "panel_view/panel.h"
+#include "panel_view/renderer.h"
 
 namespace panel_window {
 
@@ -24,18 +22,20 @@ struct GaugePoint {
     int y = 0;
 };
 
-class PanelSession {
+class PanelCanvas {
 public:
-    PanelSession(const std::string& module_dir, const std::string& panel_path);
+    PanelCanvas(const std::string& module_dir, const std::string& panel_path);
 
     // The faults met while bringing the panel up, one line each.
     const std::vector<std::string>& problems() const { return problems_; }
 
     // Where each key event is reported, after the aircraft has acted on it.
-    void on_key_event(std::function<void(const panel_abi::KeyEvent&)> observer);
+    void on_key_event(std::function<void(const panel_abi::KeyEvent&)> observer) {
+        session_.on_key_event(std::move(observer));
+    }
 
     // One panel frame: the aircraft moves, then every gauge runs.
-    void advance_frame();
+    void advance_frame() { session_.advance_frame(); }
 
     int canvas_width() const { return canvas_width_; }
     int canvas_height() const { return canvas_height_; }
@@ -47,16 +47,13 @@ public:
     // The same point in a given gauge's design pixels (may lie outside it, as drags do).
     GaugePoint to_gauge(panel_host::InstanceId instance, int x, int y) const;
 
-    panel_host::PanelHost& host() { return host_; }
+    panel_host::PanelHost& host() { return session_.host(); }
 
 private:
-    panel_variables::VariableStore store_;
-    panel_sim::SimulatedAircraft aircraft_;
-    panel_host::PanelHost host_;
-    panel_host::Panel panel_;
-    panel_host::GaugeRenderer renderer_;
+    panel_apps::PanelSession session_;
+    panel_view::Panel panel_;
+    panel_view::GaugeRenderer renderer_;
     std::vector<std::string> problems_;
-    std::function<void(const panel_abi::KeyEvent&)> key_observer_;
     int canvas_width_ = 1;
     int canvas_height_ = 1;
 };

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace panel_host {
+namespace panel_view {
 
 struct GaugePlacement {
     std::string module;    // module name, e.g. "autoflight"
@@ -43,4 +43,4 @@ struct PanelConfig {
 // is returned, so the rest of the panel still comes up.
 PanelConfig read_panel_config(const std::string& path, std::vector<PanelConfigProblem>& problems);
 
-}  // namespace panel_host
+}  // namespace panel_view

@@ -1,8 +1,8 @@
-#include "panel_host/panel.h"
+#include "panel_view/panel.h"
 
-namespace panel_host {
+namespace panel_view {
 
-Panel::Panel(PanelHost& host, std::string module_dir) : host_(host), module_dir_(std::move(module_dir)) {}
+Panel::Panel(panel_host::PanelHost& host, const panel_host::ModuleLocator& modules) : host_(host), modules_(modules) {}
 
 std::vector<std::string> Panel::load(const std::string& config_path) {
     std::vector<PanelConfigProblem> problems;
@@ -12,7 +12,8 @@ std::vector<std::string> Panel::load(const std::string& config_path) {
         if (window.ident >= 0) host_.define_window(static_cast<uint32_t>(window.ident), window.visible);
         for (const GaugePlacement& placement : window.gauges) {
             std::string error;
-            LoadedModule* module = host_.load_module(module_dir_ + "/" + placement.module + ".so", &error);
+            const std::string file = modules_.find(placement.module, &error);
+            panel_host::LoadedModule* module = file.empty() ? nullptr : host_.load_module(file, &error);
             InstanceId instance = module != nullptr ? host_.place(module, placement.gauge, &error) : kNoInstance;
             if (instance == kNoInstance) {
                 problems.push_back({config_path, placement.line, error});
@@ -46,4 +47,4 @@ bool Panel::window_visible(size_t window) const {
     return config.ident >= 0 ? host_.window_visible(static_cast<uint32_t>(config.ident)) : config.visible;
 }
 
-}  // namespace panel_host
+}  // namespace panel_view

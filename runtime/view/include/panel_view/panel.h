@@ -5,10 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "panel_host/panel_config.h"
+#include "panel_host/module_locator.h"
 #include "panel_host/panel_host.h"
+#include "panel_view/panel_config.h"
 
-namespace panel_host {
+namespace panel_view {
+
+using panel_host::InstanceId;
+using panel_host::kNoInstance;
 
 struct PanelGauge {
     InstanceId instance = kNoInstance;
@@ -20,8 +24,8 @@ struct PanelGauge {
 
 class Panel {
 public:
-    // Module names resolve to <module_dir>/<name>.so.
-    Panel(PanelHost& host, std::string module_dir);
+    // Modules are found by the locator.
+    Panel(panel_host::PanelHost& host, const panel_host::ModuleLocator& modules);
 
     // Load the configuration and place every gauge it names. Each fault (a missing or
     // malformed file, a module or gauge that does not exist) is reported as one line naming
@@ -33,10 +37,10 @@ public:
     bool window_visible(size_t window) const;
 
 private:
-    PanelHost& host_;
-    std::string module_dir_;
+    panel_host::PanelHost& host_;
+    const panel_host::ModuleLocator& modules_;
     PanelConfig config_;
     std::vector<PanelGauge> gauges_;
 };
 
-}  // namespace panel_host
+}  // namespace panel_view

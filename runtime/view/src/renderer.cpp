@@ -1,4 +1,4 @@
-#include "panel_host/renderer.h"
+#include "panel_view/renderer.h"
 
 #include <cairo-ft.h>
 #include <fontconfig/fontconfig.h>
@@ -7,10 +7,9 @@
 #include <cstring>
 
 #include "font_aliases.h"
-#include "loaded_module.h"
 #include "picture_source.h"
 
-namespace panel_host {
+namespace panel_view {
 
 using namespace panel_abi;
 
@@ -93,42 +92,42 @@ GaugeRenderer::~GaugeRenderer() {
         if (surface != nullptr) cairo_surface_destroy(surface);
 }
 
-cairo_surface_t* GaugeRenderer::picture(const LoadedModule* module, int32_t id, bool black_transparent) {
-    const auto key = std::make_tuple(module, id, black_transparent);
+cairo_surface_t* GaugeRenderer::picture(const panel_abi::ResourceDirectory* resources, int32_t id, bool black_transparent) {
+    const auto key = std::make_tuple(resources, id, black_transparent);
     auto found = pictures_.find(key);
     if (found != pictures_.end()) return found->second;
-    cairo_surface_t* surface = module != nullptr ? picture_surface(*module, id, black_transparent) : nullptr;
+    cairo_surface_t* surface = resources != nullptr ? picture_surface(resources, id, black_transparent) : nullptr;
     pictures_[key] = surface;
     return surface;
 }
 
-cairo_surface_t* GaugeRenderer::case_picture(const LoadedModule* module, int32_t first_id,
+cairo_surface_t* GaugeRenderer::case_picture(const panel_abi::ResourceDirectory* resources, int32_t first_id,
                                              int icon_case, bool black_transparent) {
-    if (module == nullptr || icon_case < 0) return nullptr;
-    const int32_t id = case_picture_id(*module, first_id, icon_case);
-    return id < 0 ? nullptr : picture(module, id, black_transparent);
+    if (resources == nullptr || icon_case < 0) return nullptr;
+    const int32_t id = case_picture_id(resources, first_id, icon_case);
+    return id < 0 ? nullptr : picture(resources, id, black_transparent);
 }
 
-void GaugeRenderer::draw_element(cairo_t* cr, const LoadedModule* module, const ElementState& state) {
+void GaugeRenderer::draw_element(cairo_t* cr, const panel_abi::ResourceDirectory* resources, const ElementState& state) {
     const Element& element = *state.element;
     const bool transparent = (element.image_flags & kImageBlackTransparent) != 0;
     const double x = element.position.x;
     const double y = element.position.y;
     switch (state.kind) {
     case kStaticImage:
-        if (cairo_surface_t* surface = picture(module, element.image_id, transparent))
+        if (cairo_surface_t* surface = picture(resources, element.image_id, transparent))
             paint_at(cr, surface, x, y);
         break;
     case kIcon:
-        if (cairo_surface_t* surface = case_picture(module, element.image_id, state.icon_case, transparent))
+        if (cairo_surface_t* surface = case_picture(resources, element.image_id, state.icon_case, transparent))
             paint_at(cr, surface, x, y);
         break;
     case kSlider:
-        if (cairo_surface_t* surface = picture(module, element.image_id, transparent))
+        if (cairo_surface_t* surface = picture(resources, element.image_id, transparent))
             paint_at(cr, surface, x + state.slider_x, y + state.slider_y);
         break;
     case kNeedle:
-        if (cairo_surface_t* surface = picture(module, element.image_id, transparent)) {
+        if (cairo_surface_t* surface = picture(resources, element.image_id, transparent)) {
             cairo_save(cr);
             cairo_translate(cr, x, y);
             cairo_rotate(cr, state.needle_angle * kDegrees);
@@ -137,8 +136,8 @@ void GaugeRenderer::draw_element(cairo_t* cr, const LoadedModule* module, const 
         }
         break;
     case kSprite: {
-        cairo_surface_t* texture = picture(module, element.image_id, transparent);
-        cairo_surface_t* window = picture(module, element.image_id + 1, true);
+        cairo_surface_t* texture = picture(resources, element.image_id, transparent);
+        cairo_surface_t* window = picture(resources, element.image_id + 1, true);
         if (texture == nullptr || window == nullptr) break;
         const int window_width = cairo_image_surface_get_width(window);
         const int window_height = cairo_image_surface_get_height(window);
@@ -166,14 +165,14 @@ void GaugeRenderer::draw_element(cairo_t* cr, const LoadedModule* module, const 
 void GaugeRenderer::draw(cairo_t* cr, InstanceId instance, double x, double y, double width, double height) {
     const ImageSize design = host_.design_size(instance);
     if (design.width <= 0 || design.height <= 0 || width <= 0 || height <= 0) return;
-    const LoadedModule* module = host_.module_of(instance);
+    const panel_abi::ResourceDirectory* resources = host_.resources_of(instance);
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_scale(cr, width / design.width, height / design.height);
     cairo_rectangle(cr, 0, 0, design.width, design.height);
     cairo_clip(cr);
     for (const ElementState& state : host_.elements(instance))
-        if (state.drawn) draw_element(cr, module, state);
+        if (state.drawn) draw_element(cr, resources, state);
     cairo_restore(cr);
 }
 
@@ -188,4 +187,4 @@ cairo_surface_t* GaugeRenderer::draw_alone(InstanceId instance) {
     return surface;
 }
 
-}  // namespace panel_host
+}  // namespace panel_view

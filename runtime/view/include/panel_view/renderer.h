@@ -11,7 +11,11 @@
 
 #include "panel_host/panel_host.h"
 
-namespace panel_host {
+namespace panel_view {
+
+using panel_host::ElementState;
+using panel_host::InstanceId;
+using panel_host::PanelHost;
 
 // Makes the gauges' font names resolve ("GLASS GAUGE" to B612, "Courier New" to Liberation
 // Mono). Called once before the first text is drawn; later calls do nothing.
@@ -37,13 +41,13 @@ public:
 private:
     // The module's bitmap of that id as a surface, pure black made transparent when asked;
     // null when the module has no such bitmap.
-    cairo_surface_t* picture(const LoadedModule* module, int32_t id, bool black_transparent);
-    cairo_surface_t* case_picture(const LoadedModule* module, int32_t first_id, int icon_case,
+    cairo_surface_t* picture(const panel_abi::ResourceDirectory* resources, int32_t id, bool black_transparent);
+    cairo_surface_t* case_picture(const panel_abi::ResourceDirectory* resources, int32_t first_id, int icon_case,
                                   bool black_transparent);
-    void draw_element(cairo_t* cr, const LoadedModule* module, const ElementState& state);
+    void draw_element(cairo_t* cr, const panel_abi::ResourceDirectory* resources, const ElementState& state);
 
     const PanelHost& host_;
-    std::map<std::tuple<const LoadedModule*, int32_t, bool>, cairo_surface_t*> pictures_;
+    std::map<std::tuple<const panel_abi::ResourceDirectory*, int32_t, bool>, cairo_surface_t*> pictures_;
 };
 
-}  // namespace panel_host
+}  // namespace panel_view

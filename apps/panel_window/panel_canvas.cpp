@@ -1,12 +1,12 @@
-#include "panel_session.h"
+#include "panel_canvas.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace panel_window {
 
-using panel_host::PanelGauge;
-using panel_host::PanelWindow;
+using panel_view::PanelGauge;
+using panel_view::PanelWindow;
 
 namespace {
 
@@ -15,12 +15,9 @@ constexpr double kPanelGrey = 0.18;
 
 }  // namespace
 
-PanelSession::PanelSession(const std::string& module_dir, const std::string& panel_path)
-    : aircraft_(store_), host_(store_), panel_(host_, module_dir), renderer_(host_) {
-    host_.on_key_event([this](const panel_abi::KeyEvent& event) {
-        aircraft_.apply(event);
-        if (key_observer_) key_observer_(event);
-    });
+PanelCanvas::PanelCanvas(const std::string& module_dir, const std::string& panel_path)
+    : session_({.module_dir = module_dir}), panel_(session_.host(), session_.modules()),
+      renderer_(session_.host()) {
     problems_ = panel_.load(panel_path);
     for (const PanelWindow& window : panel_.config().windows) {
         canvas_width_ = std::max(canvas_width_, window.x + window.width);
@@ -28,16 +25,7 @@ PanelSession::PanelSession(const std::string& module_dir, const std::string& pan
     }
 }
 
-void PanelSession::on_key_event(std::function<void(const panel_abi::KeyEvent&)> observer) {
-    key_observer_ = std::move(observer);
-}
-
-void PanelSession::advance_frame() {
-    aircraft_.advance_frame();
-    host_.run_frame();
-}
-
-void PanelSession::draw(cairo_t* cr) {
+void PanelCanvas::draw(cairo_t* cr) {
     cairo_save(cr);
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
@@ -56,7 +44,7 @@ void PanelSession::draw(cairo_t* cr) {
     cairo_restore(cr);
 }
 
-bool PanelSession::write_png(const std::string& path) {
+bool PanelCanvas::write_png(const std::string& path) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, canvas_width_, canvas_height_);
     cairo_t* cr = cairo_create(surface);
     draw(cr);
@@ -66,7 +54,7 @@ bool PanelSession::write_png(const std::string& path) {
     return written;
 }
 
-std::optional<GaugePoint> PanelSession::gauge_at(int x, int y) const {
+std::optional<GaugePoint> PanelCanvas::gauge_at(int x, int y) const {
     const auto& windows = panel_.config().windows;
     const auto& gauges = panel_.gauges();
     // Later windows and gauges are drawn over earlier ones, so they are found first.
@@ -81,7 +69,7 @@ std::optional<GaugePoint> PanelSession::gauge_at(int x, int y) const {
     return std::nullopt;
 }
 
-GaugePoint PanelSession::to_gauge(panel_host::InstanceId instance, int x, int y) const {
+GaugePoint PanelCanvas::to_gauge(panel_host::InstanceId instance, int x, int y) const {
     for (const PanelGauge& gauge : panel_.gauges()) {
         if (gauge.instance != instance) continue;
         const PanelWindow& window = panel_.config().windows[gauge.window];

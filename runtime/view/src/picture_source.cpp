@@ -5,11 +5,13 @@
 #include "panel_host/bitmap.h"
 #include "panel_host/module_resources.h"
 
-namespace panel_host {
+namespace panel_view {
 
-cairo_surface_t* picture_surface(const LoadedModule& module, int32_t id, bool black_transparent) {
+using namespace panel_host;
+
+cairo_surface_t* picture_surface(const panel_abi::ResourceDirectory* resources, int32_t id, bool black_transparent) {
     if (id < 0) return nullptr;
-    const panel_abi::ResourceEntry* entry = find_bitmap(module.resources(), static_cast<uint32_t>(id));
+    const panel_abi::ResourceEntry* entry = find_bitmap(resources, static_cast<uint32_t>(id));
     if (entry == nullptr) return nullptr;
     const DecodedBitmap decoded = decode_bmp(resource_bytes(*entry));
     if (!decoded.ok()) return nullptr;
@@ -34,11 +36,11 @@ cairo_surface_t* picture_surface(const LoadedModule& module, int32_t id, bool bl
     return surface;
 }
 
-int32_t case_picture_id(const LoadedModule& module, int32_t first_id, int icon_case) {
+int32_t case_picture_id(const panel_abi::ResourceDirectory* resources, int32_t first_id, int icon_case) {
     if (first_id < 0 || icon_case < 0) return -1;
     const panel_abi::ResourceEntry* entry =
-        find_icon_case_bitmap(module.resources(), static_cast<uint32_t>(first_id), icon_case);
+        find_icon_case_bitmap(resources, static_cast<uint32_t>(first_id), icon_case);
     return entry != nullptr ? static_cast<int32_t>(entry->id) : -1;
 }
 
-}  // namespace panel_host
+}  // namespace panel_view

@@ -1,0 +1,40 @@
+#include "panel_session.h"
+
+namespace panel_apps {
+
+PanelSession::PanelSession(SessionOptions options)
+    : modules_(options.module_dir.empty() ? panel_host::ModuleLocator::default_dir() : options.module_dir),
+      aircraft_(options.bare ? nullptr : std::make_unique<panel_sim::SimulatedAircraft>(store_)),
+      host_(store_) {
+    host_.on_key_event([this](const panel_abi::KeyEvent& event) {
+        if (aircraft_) aircraft_->apply(event);
+        if (key_observer_) key_observer_(event);
+    });
+}
+
+// Members go in reverse order: the host and its gauges first, then the aircraft and store.
+PanelSession::~PanelSession() = default;
+
+panel_host::InstanceId PanelSession::place(std::string_view module, const std::string& gauge, std::string* error) {
+    const std::string file = modules_.find(module, error);
+    if (file.empty()) return panel_host::kNoInstance;
+    panel_host::LoadedModule* loaded = host_.load_module(file, error);
+    if (loaded == nullptr) return panel_host::kNoInstance;
+    return host_.place(loaded, gauge, error);
+}
+
+bool PanelSession::set_number(uint32_t token, double value) { return store_.set_number(token, value); }
+bool PanelSession::set_integer(uint32_t token, int64_t value) { return store_.set_integer(token, value); }
+bool PanelSession::set_text(uint32_t token, const std::string& text) { return store_.set_text(token, text); }
+
+void PanelSession::on_key_event(std::function<void(const panel_abi::KeyEvent&)> observer) {
+    key_observer_ = std::move(observer);
+}
+
+void PanelSession::advance_frame() {
+    ++frame_;
+    if (aircraft_) aircraft_->advance_frame();
+    host_.run_frame();
+}
+
+}  // namespace panel_apps

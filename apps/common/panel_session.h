@@ -1,0 +1,67 @@
+// One running panel session, the same for the window and the headless runner: the variable
+// store, the simulated aircraft (unless the session runs bare), the host, where modules are
+// found, the order of a frame and where key events go.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "panel_abi/records.h"
+#include "panel_host/module_locator.h"
+#include "panel_host/panel_host.h"
+#include "panel_sim/simulated_aircraft.h"
+#include "panel_variables/variable_store.h"
+
+namespace panel_apps {
+
+struct SessionOptions {
+    std::string module_dir;  // empty: the modules folder beside the program
+    // Without the simulated aircraft the tokens hold only what is set from outside, and key
+    // events go only to the observer.
+    bool bare = false;
+};
+
+class PanelSession {
+public:
+    explicit PanelSession(SessionOptions options);
+    ~PanelSession();
+    PanelSession(const PanelSession&) = delete;
+    PanelSession& operator=(const PanelSession&) = delete;
+
+    panel_variables::VariableStore& store() { return store_; }
+    panel_host::PanelHost& host() { return host_; }
+    const panel_host::PanelHost& host() const { return host_; }
+    const panel_host::ModuleLocator& modules() const { return modules_; }
+
+    // Load a module, named or given by its path, once, and place one of its gauges. Returns
+    // kNoInstance with a one-line reason when the module or gauge cannot be found or loaded.
+    panel_host::InstanceId place(std::string_view module, const std::string& gauge, std::string* error);
+
+    // A token set from outside the aircraft (a script, a test). A token the aircraft owns goes
+    // through the aircraft, which keeps it within what the airframe allows; any other token is
+    // set in the store. False when the token takes no value of that form.
+    bool set_number(uint32_t token, double value);
+    bool set_integer(uint32_t token, int64_t value);
+    bool set_text(uint32_t token, const std::string& text);
+
+    // Where each key event goes after the aircraft has acted on it.
+    void on_key_event(std::function<void(const panel_abi::KeyEvent&)> observer);
+
+    // One panel frame: the aircraft moves, then every placed gauge runs.
+    void advance_frame();
+    // Frames run so far; during a frame, that frame's number.
+    int frame() const { return frame_; }
+
+private:
+    panel_host::ModuleLocator modules_;
+    panel_variables::VariableStore store_;
+    std::unique_ptr<panel_sim::SimulatedAircraft> aircraft_;
+    panel_host::PanelHost host_;
+    std::function<void(const panel_abi::KeyEvent&)> key_observer_;
+    int frame_ = 0;
+};
+
+}  // namespace panel_apps
