@@ -1,6 +1,7 @@
 // The pictures built into the autoflight module: each manifest line present with its size
-// and depth, and the autopilot's art fitting its gauge (legends on the display window,
-// pure black only where the panel shows through).
+// and depth, the annunciator's and preselectors' pictures at the ids their gauges use, and
+// the autopilot's art fitting its gauge (legends on the display window, pure black only
+// where the panel shows through).
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -82,6 +83,54 @@ TEST_F(AutoflightPictures, ModuleCarriesExactlyTheManifestResources) {
         EXPECT_EQ(std::vector<unsigned char>(bytes.begin(), bytes.end()),
                   read_bytes((res_dir / line.file).string()))
             << line.name;
+    }
+}
+
+// The pictures of the annunciator and the altitude preselectors, which the gauges address by
+// id: each must be in the module at the size and depth their elements are laid out for.
+struct ExpectedPicture {
+    const char* shows;
+    uint32_t id;
+    int width;
+    int height;
+    int bits;
+};
+
+constexpr ExpectedPicture kGaugePictures[] = {
+    {"annunciator housing", 4608, 208, 98, 8},
+    {"annunciator HDG", 4611, 20, 8, 8},
+    {"annunciator NAV", 4614, 20, 8, 8},
+    {"annunciator APR", 4617, 20, 8, 8},
+    {"annunciator REV", 4618, 20, 8, 8},
+    {"annunciator ALT", 4621, 20, 8, 8},
+    {"annunciator GS", 4624, 14, 10, 8},
+    {"annunciator VS", 4627, 20, 8, 8},
+    {"annunciator RDY", 4630, 20, 8, 8},
+    {"annunciator FD", 4633, 14, 10, 8},
+    {"annunciator CWS", 4634, 20, 8, 8},
+    {"annunciator GPSS", 4637, 21, 8, 8},
+    {"annunciator SEL", 4640, 20, 8, 8},
+    {"preselector face", 5120, 213, 100, 8},
+    {"preselector ENT", 5123, 27, 10, 8},
+    {"preselector SEL", 5126, 20, 10, 8},
+    {"preselector ALR", 5129, 21, 10, 8},
+    {"preselector BARO", 5130, 27, 10, 8},
+    {"preselector ALT", 5133, 19, 10, 8},
+    {"preselector DH", 5136, 15, 10, 8},
+    {"preselector VS", 5139, 15, 10, 8},
+};
+
+TEST_F(AutoflightPictures, AnnunciatorAndPreselectorPicturesAreBuiltIn) {
+    for (const ExpectedPicture& expected : kGaugePictures) {
+        SCOPED_TRACE(std::string(expected.shows) + ", bitmap " + std::to_string(expected.id));
+        if (panel_host::find_bitmap(directory_, expected.id) == nullptr) {
+            ADD_FAILURE() << "not in the module";
+            continue;
+        }
+        const panel_host::Bitmap bitmap = picture(expected.id);
+        EXPECT_EQ(bitmap.width, expected.width);
+        EXPECT_EQ(bitmap.height, expected.height);
+        EXPECT_EQ(bitmap.bits_per_pixel, expected.bits);
     }
 }
 
