@@ -1,4 +1,6 @@
-// Pictures that are geometry rather than art (scales, roses, test charts) are drawn by code.
+// Pictures that are geometry rather than art (scales, roses, test charts), and families of
+// pictures that must line up with each other (a face and the pictures laid over it), are
+// drawn by code.
 // Each drawing function has a name; a manifest line names it as "draw:<name>".
 // A drawing paints a width × height picture with cairo; what it leaves unpainted is pure
 // black, the colour the host shows through.
