@@ -8,14 +8,23 @@
 #                                             is an SVG file beside the manifest, or
 #                                             draw:<name> for a drawing of the picture builder
 #     name:<NAME> <file> raw                  raw data: resource <NAME>, the file's bytes as
-#                                             they are
+#                                             they are; <file> is a file beside the manifest,
+#                                             or gen:<name> for bytes that a generator of the
+#                                             picture builder makes at build time
 #   Linux: the module gets a generated source exporting the resource directory GaugeResources.
 #   Windows: the module gets a generated .rc file (BITMAP by id, RCDATA by name) for windres.
 #   Pictures are made again when their source, the manifest or the picture builder changes.
 #
+# add_manifest_resources(<target> OUTPUT_DIR <dir> MANIFEST <file> [<file>...])
+#   Makes every resource of the manifests into <dir> (<id>.bmp per picture, <NAME>.bin per
+#   generated raw data) under a custom target, without a module: for tests of the pictures.
+#
 # add_picture_render(<output.bmp> SOURCE <source> WIDTH <w> HEIGHT <h> BITS <8|24>
 #                    [DEPENDS <files...>])
 #   One picture, for callers that need a picture outside a module (tests).
+#
+# add_raw_generate(<output> GENERATOR <name> [DEPENDS <files...>])
+#   The bytes of one generated raw-data resource (picture_builder list-generators).
 #
 # picture_builder_program(<exe_var> <depends_var>)
 #   The picture builder program, and what a command running it must depend on.
@@ -91,20 +100,32 @@ function(_panel_manifest_fields line fields_var)
   endif()
 endfunction()
 
-function(add_gauge_pictures target)
-  cmake_parse_arguments(ARG "" "" "MANIFEST" ${ARGN})
-  if(NOT ARG_MANIFEST)
-    message(FATAL_ERROR "add_gauge_pictures(${target}): MANIFEST is missing")
+function(add_raw_generate output)
+  cmake_parse_arguments(ARG "" "GENERATOR" "DEPENDS" ${ARGN})
+  if(NOT ARG_GENERATOR)
+    message(FATAL_ERROR "add_raw_generate(${output}): GENERATOR is missing")
   endif()
-  set(out_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_pictures)
   picture_builder_program(tool tool_depends)
+  get_filename_component(output_dir ${output} DIRECTORY)
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${output_dir}
+    COMMAND ${tool} generate ${ARG_GENERATOR} ${output}
+    DEPENDS ${tool_depends} ${ARG_DEPENDS}
+    COMMENT "Generating ${output}"
+    VERBATIM)
+endfunction()
 
+# Reads the manifests and adds the commands that make their pictures and generated raw data
+# in <out_dir>. Sets <resources_var> to the resources as the picture builder's embedding
+# takes them (bitmap:<id>=<file>, raw:<name>=<file>), <files_var> to every file they name and
+# <manifests_var> to the manifests' full paths.
+function(_panel_manifest_resources caller out_dir resources_var files_var manifests_var)
   set(seen_keys)
-  set(resources)    # bitmap:<id>=<file> and raw:<name>=<file>, as the builder takes them
-  set(files)        # every file the embedding reads
+  set(resources)
+  set(files)
   set(manifests)
   # A module with several gauges may keep one manifest per gauge; ids are unique across them.
-  foreach(manifest_argument IN LISTS ARG_MANIFEST)
+  foreach(manifest_argument IN LISTS ARGN)
     get_filename_component(manifest ${manifest_argument} ABSOLUTE)
     get_filename_component(res_dir ${manifest} DIRECTORY)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${manifest})
@@ -130,9 +151,15 @@ function(add_gauge_pictures target)
         if(NOT kind STREQUAL "raw")
           message(FATAL_ERROR "${where}: expected 'name:<NAME> <file> raw'")
         endif()
-        set(file ${res_dir}/${file})
-        if(NOT EXISTS ${file})
-          message(FATAL_ERROR "${where}: no file ${file}")
+        if(file MATCHES "^gen:([A-Za-z0-9_]+)$")
+          set(generator ${CMAKE_MATCH_1})
+          set(file ${out_dir}/${name}.bin)
+          add_raw_generate(${file} GENERATOR ${generator} DEPENDS ${manifest})
+        else()
+          set(file ${res_dir}/${file})
+          if(NOT EXISTS ${file})
+            message(FATAL_ERROR "${where}: no file ${file}")
+          endif()
         endif()
         set(resource_key "name:${name}")
         list(APPEND resources "raw:${name}=${file}")
@@ -177,8 +204,32 @@ function(add_gauge_pictures target)
     endforeach()
   endforeach()
   if(NOT resources)
-    message(FATAL_ERROR "add_gauge_pictures(${target}): no pictures")
+    message(FATAL_ERROR "${caller}: no pictures")
   endif()
+  set(${resources_var} ${resources} PARENT_SCOPE)
+  set(${files_var} ${files} PARENT_SCOPE)
+  set(${manifests_var} ${manifests} PARENT_SCOPE)
+endfunction()
+
+function(add_manifest_resources target)
+  cmake_parse_arguments(ARG "" "OUTPUT_DIR" "MANIFEST" ${ARGN})
+  if(NOT ARG_MANIFEST OR NOT ARG_OUTPUT_DIR)
+    message(FATAL_ERROR "add_manifest_resources(${target}): OUTPUT_DIR and MANIFEST are needed")
+  endif()
+  _panel_manifest_resources("add_manifest_resources(${target})" ${ARG_OUTPUT_DIR}
+    resources files manifests ${ARG_MANIFEST})
+  add_custom_target(${target} DEPENDS ${files})
+endfunction()
+
+function(add_gauge_pictures target)
+  cmake_parse_arguments(ARG "" "" "MANIFEST" ${ARGN})
+  if(NOT ARG_MANIFEST)
+    message(FATAL_ERROR "add_gauge_pictures(${target}): MANIFEST is missing")
+  endif()
+  set(out_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_pictures)
+  _panel_manifest_resources("add_gauge_pictures(${target})" ${out_dir}
+    resources files manifests ${ARG_MANIFEST})
+  picture_builder_program(tool tool_depends)
 
   if(WIN32)
     set(embedding ${out_dir}/${target}_resources.rc)

@@ -20,7 +20,7 @@ struct ManifestPicture {
 struct ManifestRaw {
     int line;
     std::string name;
-    std::string file;  // relative to the manifest's folder
+    std::string file;  // relative to the manifest's folder, or gen:<generator>
 };
 
 struct Manifest {

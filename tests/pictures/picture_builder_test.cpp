@@ -141,6 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"zero_width", "render " + fixture("legend.svg") + " 0 18 8"},
         Refusal{"missing_source", "render " + fixture("no_such_art.svg") + " 38 18 8"},
         Refusal{"unknown_drawing", "render draw:no_such_drawing 38 18 8"},
+        Refusal{"unknown_generator", "generate no_such_generator"},
         Refusal{"source_not_svg", "render " + fixture("picture_builder_test.cpp") + " 38 18 8"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,5 +1,7 @@
 #include "drawings.h"
 
+#include <vector>
+
 namespace picture_builder {
 
 namespace {
@@ -29,10 +31,17 @@ constexpr Drawing kDrawings[] = {
 
 }  // namespace
 
-std::span<const Drawing> drawings() { return kDrawings; }
+std::span<const Drawing> drawings() {
+    static const std::vector<Drawing> all = [] {
+        std::vector<Drawing> list(std::begin(kDrawings), std::end(kDrawings));
+        for (const Drawing& drawing : radio_drawings()) list.push_back(drawing);
+        return list;
+    }();
+    return all;
+}
 
 const Drawing* find_drawing(std::string_view name) {
-    for (const Drawing& drawing : kDrawings)
+    for (const Drawing& drawing : drawings())
         if (name == drawing.name) return &drawing;
     return nullptr;
 }

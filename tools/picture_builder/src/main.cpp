@@ -5,15 +5,19 @@
 //   picture_builder embed-linux <output.cpp> <resource>...
 //   picture_builder embed-rc <output.rc> <resource>...
 //   picture_builder list-drawings
+//   picture_builder generate <generator> <output>
+//   picture_builder list-generators
 //
 // A source is an SVG file or "draw:<name>"; bits is 8 (palettised) or 24. A resource is
-// bitmap:<id>=<file.bmp> or raw:<name>=<file>.
+// bitmap:<id>=<file.bmp> or raw:<name>=<file>. A generator makes the bytes of a raw-data
+// resource (a manifest names it as "gen:<name>").
 #include <charconv>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "bmp_writer.h"
+#include "data_generators.h"
 #include "drawings.h"
 #include "embed_linux.h"
 #include "embed_rc.h"
@@ -108,6 +112,21 @@ bool embed(const std::vector<std::string>& args, Writer write, std::string& erro
     return files && write(*files, args[0], error);
 }
 
+bool generate(const std::vector<std::string>& args, std::string& error) {
+    const DataGenerator* generator = find_data_generator(args[0]);
+    if (generator == nullptr) {
+        error = "no generator named '" + args[0] + "' (picture_builder list-generators shows them)";
+        return false;
+    }
+    const std::vector<uint8_t> bytes = generator->make();
+    return write_file(args[1], bytes.data(), bytes.size(), error);
+}
+
+void list_generators() {
+    for (const DataGenerator& generator : data_generators())
+        std::printf("%s: %s\n", generator.name, generator.description);
+}
+
 void list_drawings() {
     for (const Drawing& drawing : drawings()) std::printf("%s: %s\n", drawing.name, drawing.description);
 }
@@ -119,6 +138,8 @@ int usage() {
         "       picture_builder embed-linux <output.cpp> <resource>...\n"
         "       picture_builder embed-rc <output.rc> <resource>...\n"
         "       picture_builder list-drawings\n"
+        "       picture_builder generate <generator> <output>\n"
+        "       picture_builder list-generators\n"
         "a source is an SVG file or draw:<name>; bits is 8 or 24;\n"
         "a resource is bitmap:<id>=<file.bmp> or raw:<name>=<file>\n",
         stderr);
@@ -137,6 +158,10 @@ int run(const std::vector<std::string>& args) {
     else if (command == "embed-rc" && !rest.empty()) ok = embed(rest, write_rc_script, error);
     else if (command == "list-drawings" && rest.empty()) {
         list_drawings();
+        ok = true;
+    } else if (command == "generate" && rest.size() == 2) ok = generate(rest, error);
+    else if (command == "list-generators" && rest.empty()) {
+        list_generators();
         ok = true;
     } else return usage();
     if (!ok) std::fprintf(stderr, "picture_builder %s: %s\n", command.c_str(), error.c_str());
