@@ -113,7 +113,9 @@ GstBusSyncReply on_bus_message(GstBus*, GstMessage* message, gpointer data) {
         }
         if (release_later) gst_element_call_async(voice->pipeline, release_ended, nullptr, nullptr);
     }
-    // Nothing reads the bus otherwise; messages left on it would pile up.
+    // Nothing reads the bus otherwise; messages left on it would pile up. A dropped message
+    // is the handler's to release.
+    gst_message_unref(message);
     return GST_BUS_DROP;
 }
 

@@ -159,3 +159,10 @@ double peak_level(const sound_core::WaveSound& sound, double from_seconds, doubl
 }
 
 }  // namespace sound_test
+
+// GLib allocates a block in its library constructor that lives as long as the process; the
+// leak check of the AddressSanitizer build leaves alone what libraries allocate while they
+// load, and nothing else. Seeing that needs whole allocation stacks, through libraries built
+// without frame pointers.
+extern "C" const char* __lsan_default_suppressions() { return "leak:_dl_init\n"; }
+extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
