@@ -9,18 +9,43 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <numbers>
 #include <sstream>
 
 namespace sound_test {
 
+namespace {
+
+// The files of one test program live in a folder of its own, removed when the program ends.
+const std::string& test_folder() {
+    static const std::string folder = [] {
+        std::string dir = ::testing::TempDir();
+        if (!dir.empty() && dir.back() != '/') dir += '/';
+        dir += "outside_sound_" + std::to_string(getpid());
+        std::filesystem::create_directories(dir);
+        return dir;
+    }();
+    return folder;
+}
+
+class TestFolderRemoval : public ::testing::Environment {
+public:
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(test_folder(), ignored);
+    }
+};
+
+[[maybe_unused]] ::testing::Environment* const test_folder_removal =
+    ::testing::AddGlobalTestEnvironment(new TestFolderRemoval);
+
+}  // namespace
+
 std::string fresh_path(const std::string& name) {
     static std::atomic<int> counter{0};
-    std::string dir = ::testing::TempDir();
-    if (!dir.empty() && dir.back() != '/') dir += '/';
-    return dir + "outside_sound_" + std::to_string(getpid()) + "_" + std::to_string(++counter) +
-           "_" + name;
+    return test_folder() + "/" + std::to_string(++counter) + "_" + name;
 }
 
 ScopedVariable::ScopedVariable(const char* name, const std::string& value) : name_(name) {
