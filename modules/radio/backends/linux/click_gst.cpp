@@ -125,6 +125,7 @@ bool load_click_file() {
 extern "C" void click_init(PlayerModuleInstance instance) {
     click_release();
     click.instance = resolve_module_instance(instance);
+    audio_status.clicks_played = 0;
     if (!gst_available()) return;
     const unsigned char* bytes = nullptr;
     uint32_t size = 0;
