@@ -58,6 +58,8 @@ struct WaveCase {
     Bytes data = {};            // when accepted
 };
 
+void PrintTo(const WaveCase& c, std::ostream* out) { *out << c.name; }
+
 std::vector<WaveCase> wave_cases() {
     const Bytes fmt = chunk("fmt ", pcm_format());
     const Bytes data = chunk("data", samples(127));
