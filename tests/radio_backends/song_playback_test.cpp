@@ -114,7 +114,9 @@ TEST_F(SongPlayback, SongRepeatsFromItsStartWhenPolled) {
     media_set_volume(0);
     media_play(song);
     ASSERT_TRUE(state().playing);
-    poll_for(1.3);
+    // Three plays of the 0.3 s song take about a second; a busy machine gets longer.
+    for (int i = 0; i < 50 && state().song_restarts < 3; ++i) poll_for(0.1);
+    poll_for(0.1);
     media_stop();
     const std::vector<int16_t> samples = sandbox.samples_of("media.raw");
     // Each start of the 0.3 s song shows as its lead-in silence followed by the tone.
