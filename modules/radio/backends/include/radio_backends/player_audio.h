@@ -11,6 +11,11 @@
 //
 // Volumes are in hundredths of a decibel (0 loudest, -10000 silent).
 //
+// Linux sinks: each GStreamer pipeline plays into the default audio sink, or into the sink
+// that an environment variable describes (a GStreamer bin description, read when the pipeline
+// is made): RADIO_MEDIA_SINK for songs, RADIO_CLICK_SINK for the click, RADIO_CD_SINK for CD
+// tracks; "fakesink" keeps a test or a headless run silent.
+//
 // Order the player uses:
 //   start-up:  click_init, media_init, media_probe for each song path, media_set_volume,
 //              cd_open, mixer_open, cd_set_volume, cd_stop
