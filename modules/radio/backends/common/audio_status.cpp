@@ -1,0 +1,7 @@
+#include "audio_status.h"
+
+#include "radio_backends/volume_rules.h"
+
+PlayerAudioState audio_status = {};
+
+extern "C" void player_audio_state(PlayerAudioState* state) { *state = audio_status; }

@@ -1,0 +1,7 @@
+// What the back-ends report through player_audio_state: one record, written by each back-end
+// as it works, read only by tests and diagnostics.
+#pragma once
+
+#include "radio_backends/player_audio_inspect.h"
+
+extern PlayerAudioState audio_status;

@@ -1,0 +1,166 @@
+// The key click on GStreamer: the samples of the "CLICK_RCD" wave pushed into a live
+// pipeline that stays playing, through a volume of -5 dB, once per click.
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gst/app/gstappsrc.h>
+
+#include "../common/audio_status.h"
+#include "gst_support.h"
+#include "linux_backends.h"
+#include "module_resources.h"
+#include "radio_backends/player_audio.h"
+#include "radio_backends/volume_rules.h"
+#include "radio_backends/wave_file.h"
+
+namespace {
+
+constexpr const char* kClickName = "CLICK_RCD";
+
+struct Click {
+    PlayerModuleInstance instance = nullptr;
+    GstElement* pipeline = nullptr;
+    GstElement* source = nullptr;  // appsrc inside the pipeline
+    GstBuffer* samples = nullptr;
+};
+Click click;
+
+// The raw audio format GStreamer names for a PCM wave format, or null when the click
+// cannot be played as it is.
+const char* raw_format(const WaveFormat& format) {
+    if (format.format_tag != 1) return nullptr;
+    if (format.channels < 1 || format.channels > 2) return nullptr;
+    if (format.samples_per_second < 1000 || format.samples_per_second > 192000) return nullptr;
+    if (format.block_align != format.channels * (format.bits_per_sample / 8)) return nullptr;
+    switch (format.bits_per_sample) {
+    case 8: return "U8";
+    case 16: return "S16LE";
+    case 24: return "S24LE";
+    case 32: return "S32LE";
+    default: return nullptr;
+    }
+}
+
+GstElement* make_click_pipeline(const WaveFormat& format, const char* sample_format) {
+    GstElement* pipeline = gst_pipeline_new("click");
+    GstElement* source = gst_element_factory_make("appsrc", "click-source");
+    GstElement* convert_in = gst_element_factory_make("audioconvert", nullptr);
+    GstElement* volume = gst_element_factory_make("volume", nullptr);
+    GstElement* convert_out = gst_element_factory_make("audioconvert", nullptr);
+    GstElement* resample = gst_element_factory_make("audioresample", nullptr);
+    GstElement* sink = sink_from_environment("RADIO_CLICK_SINK");
+    if (sink == nullptr) sink = gst_element_factory_make("autoaudiosink", nullptr);
+    GstElement* parts[] = {source, convert_in, volume, convert_out, resample, sink};
+    bool complete = pipeline != nullptr;
+    for (GstElement* part : parts) complete = complete && part != nullptr;
+    if (!complete) {
+        for (GstElement* part : parts)
+            if (part != nullptr) gst_object_unref(part);
+        if (pipeline != nullptr) gst_object_unref(pipeline);
+        return nullptr;
+    }
+    gst_bin_add_many(GST_BIN(pipeline), source, convert_in, volume, convert_out, resample, sink,
+                     nullptr);
+    if (!gst_element_link_many(source, convert_in, volume, convert_out, resample, sink,
+                               nullptr)) {
+        gst_object_unref(pipeline);
+        return nullptr;
+    }
+    GstCaps* caps = gst_caps_new_simple(
+        "audio/x-raw", "format", G_TYPE_STRING, sample_format, "rate", G_TYPE_INT,
+        int(format.samples_per_second), "channels", G_TYPE_INT, int(format.channels), "layout",
+        G_TYPE_STRING, "interleaved", nullptr);
+    g_object_set(source, "caps", caps, "is-live", TRUE, "format", GST_FORMAT_TIME,
+                 "do-timestamp", TRUE, "min-latency", gint64(0), nullptr);
+    gst_caps_unref(caps);
+    g_object_set(volume, "volume", volume_amplitude(kClickVolume), nullptr);
+    return pipeline;
+}
+
+// Makes the click from a wave; false when the wave is no click we can play.
+bool load_click(const unsigned char* bytes, size_t size) {
+    WaveChunks chunks;
+    if (!wave_parse(bytes, size, &chunks)) return false;
+    WaveFormat format;
+    wave_format_read(&chunks, &format);
+    const char* sample_format = raw_format(format);
+    if (sample_format == nullptr) return false;
+    const uint32_t whole_frames = chunks.samples_size - chunks.samples_size % format.block_align;
+    if (whole_frames == 0) return false;
+
+    GstElement* pipeline = make_click_pipeline(format, sample_format);
+    if (pipeline == nullptr) return false;
+    if (gst_element_set_state(pipeline, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
+        pipeline_release(&pipeline);
+        return false;
+    }
+    click.pipeline = pipeline;
+    click.source = gst_bin_get_by_name(GST_BIN(pipeline), "click-source");
+    click.samples = gst_buffer_new_memdup(chunks.samples, whole_frames);
+    return true;
+}
+
+// The file fallback: "CLICK_RCD" in the current directory, mapped read-only.
+bool load_click_file() {
+    const int fd = open(kClickName, O_RDONLY);
+    if (fd < 0) return false;
+    struct stat info {};
+    bool loaded = false;
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+        const size_t size = size_t(info.st_size);
+        void* view = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+        if (view != MAP_FAILED) {
+            loaded = load_click(static_cast<const unsigned char*>(view), size);
+            munmap(view, size);
+        }
+    }
+    close(fd);
+    return loaded;
+}
+
+}  // namespace
+
+extern "C" void click_init(PlayerModuleInstance instance) {
+    click_release();
+    click.instance = resolve_module_instance(instance);
+    audio_status.clicks_played = 0;
+    if (!gst_available()) return;
+    const unsigned char* bytes = nullptr;
+    uint32_t size = 0;
+    const bool loaded = find_raw_resource(click.instance, kClickName, &bytes, &size)
+                            ? load_click(bytes, size)
+                            : false;
+    if (!loaded) load_click_file();
+    audio_status.click_ready = click.pipeline != nullptr;
+}
+
+extern "C" void click_play(void) {
+    if (click.pipeline == nullptr) return;
+    // A shallow copy: the pipeline stamps its own time on it, the samples stay shared.
+    if (gst_app_src_push_buffer(GST_APP_SRC(click.source), gst_buffer_copy(click.samples)) ==
+        GST_FLOW_OK)
+        ++audio_status.clicks_played;
+}
+
+extern "C" void click_release(void) {
+    if (click.source != nullptr) gst_object_unref(click.source);
+    click.source = nullptr;
+    pipeline_release(&click.pipeline);
+    if (click.samples != nullptr) gst_buffer_unref(click.samples);
+    click.samples = nullptr;
+    audio_status.click_ready = 0;
+}
+
+void click_poll() {
+    if (click.pipeline == nullptr) return;
+    GstBus* bus = gst_element_get_bus(click.pipeline);
+    bool failed = false;
+    while (GstMessage* message = gst_bus_pop_filtered(bus, GST_MESSAGE_ERROR)) {
+        failed = true;
+        gst_message_unref(message);
+    }
+    gst_object_unref(bus);
+    if (failed) click_release();  // no device after all: stay silent
+}
