@@ -33,6 +33,8 @@ public:
 
     // The faults met while bringing the panel up, one line each.
     const std::vector<std::string>& problems() const { return problems_; }
+    // False when the panel configuration could not be opened: there is no panel to show.
+    bool has_panel() const { return panel_.opened(); }
 
     // Where each key event is reported, after the aircraft has acted on it.
     void on_key_event(std::function<void(const panel_abi::KeyEvent&)> observer) {

@@ -51,6 +51,15 @@ TEST(ProgramMistake, StillGoesToStandardErrorWithStatusTwo) {
     }
 }
 
+TEST(WindowPanelFile, ThatCannotBeOpenedIsAnError) {
+    const ScratchDir scratch;
+    const RunnerResult result = run_program(
+        PANEL_WINDOW, {"--panel", scratch.path() + "/missing.cfg", "--png", scratch.path() + "/p.png"});
+    EXPECT_NE(result.status, 0);
+    EXPECT_EQ(result.err, scratch.path() + "/missing.cfg: cannot open: No such file or directory\n");
+    EXPECT_EQ(result.out, "");
+}
+
 // Width and height from a PNG file's header.
 std::pair<uint32_t, uint32_t> png_size(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
