@@ -5,22 +5,22 @@
 #include "navigation_selections.h"
 #include "panel_abi/numbers.h"
 #include "panel_abi/services.h"
+#include "panel_abi/vocabulary.h"
 
 namespace efdisplay {
 
 using namespace panel_abi;
 
-ModuleVariable heading_variable = {.token = 0x51};
+ModuleVariable heading_variable = {.token = token::kHeading};
 
 namespace {
 
-// Bearings towards the stations, refreshed right before use.
-ModuleVariable vor1_relative_bearing = {.token = 0x226};  // degrees from the nose
-ModuleVariable vor2_relative_bearing = {.token = 0x3b};   // degrees from the nose
-ModuleVariable adf_relative_bearing = {.token = 0x27};    // degrees from the nose
-ModuleVariable gps_waypoint_bearing = {.token = 0x344};   // radians
-
-constexpr double kDegreesPerRadian = 57.29578;
+// Bearings towards the stations, refreshed right before use: relative to the nose in degrees,
+// the GPS waypoint's in radians.
+ModuleVariable vor1_relative_bearing = {.token = token::kVor1RelativeBearing};
+ModuleVariable vor2_relative_bearing = {.token = token::kVor2RelativeBearing};
+ModuleVariable adf_relative_bearing = {.token = token::kAdfRelativeBearing};
+ModuleVariable gps_waypoint_bearing = {.token = token::kGpsBearing};
 
 constexpr uint32_t kVor2 = 2;
 constexpr uint32_t kGps = 3;
@@ -67,25 +67,25 @@ int32_t GAUGE_CALL course_direct(MousePosition*, uint32_t) {
     switch (nav_source) {
         case 1: {
             const double bearing = lookup_number(&vor1_relative_bearing);
-            trigger_key_event(kSetVor1CourseEvent,
+            trigger_key_event(event::kSetVor1Course,
                               wrap_above_360(truncate_to_int(bearing + heading + 1.0)));
             break;
         }
         case kVor2: {
             const double bearing = lookup_number(&vor2_relative_bearing);
-            trigger_key_event(kSetVor2CourseEvent,
+            trigger_key_event(event::kSetVor2Course,
                               wrap_above_360(truncate_to_int(bearing + heading + 1.0)));
             break;
         }
         case kGps: {
             const double bearing = lookup_number(&gps_waypoint_bearing);
-            trigger_key_event(kSetVor1CourseEvent,
-                              wrap_from_360(truncate_to_int(bearing * kDegreesPerRadian)));
+            trigger_key_event(event::kSetVor1Course,
+                              wrap_from_360(truncate_to_int(bearing * units::kDegreesPerRadian)));
             break;
         }
         default: {  // ADF: the relative bearing plus the heading, nothing added
             const double bearing = lookup_number(&adf_relative_bearing);
-            trigger_key_event(kSetVor1CourseEvent,
+            trigger_key_event(event::kSetVor1Course,
                               wrap_above_360(truncate_to_int(bearing + heading)));
             break;
         }
@@ -94,17 +94,18 @@ int32_t GAUGE_CALL course_direct(MousePosition*, uint32_t) {
 }
 
 int32_t GAUGE_CALL course_up(MousePosition*, uint32_t) {
-    trigger_key_event(nav_source == kVor2 ? kVor2CourseUpEvent : kVor1CourseUpEvent, 0);
+    trigger_key_event(nav_source == kVor2 ? event::kVor2CourseUp : event::kVor1CourseUp, 0);
     return 0;
 }
 
 int32_t GAUGE_CALL course_down(MousePosition*, uint32_t) {
-    trigger_key_event(nav_source == kVor2 ? kVor2CourseDownEvent : kVor1CourseDownEvent, 0);
+    trigger_key_event(nav_source == kVor2 ? event::kVor2CourseDown : event::kVor1CourseDown, 0);
     return 0;
 }
 
 int32_t GAUGE_CALL sync_heading(MousePosition*, uint32_t) {
-    trigger_key_event(kSetSelectedHeadingEvent, truncate_to_int(lookup_number(&heading_variable)));
+    const double heading = lookup_number(&heading_variable);
+    trigger_key_event(event::kSetSelectedHeading, truncate_to_int(heading));
     return 0;
 }
 

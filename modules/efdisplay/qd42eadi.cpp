@@ -7,6 +7,7 @@
 #include "navigation_selections.h"
 #include "panel_abi/numbers.h"
 #include "panel_abi/services.h"
+#include "panel_abi/vocabulary.h"
 
 namespace efdisplay {
 
@@ -15,12 +16,11 @@ using namespace panel_abi;
 namespace {
 
 // Simulator variables the callbacks read, refreshed immediately before each use.
-ModuleVariable pitch_variable = {.token = 0x4d};         // degrees
-ModuleVariable bank_variable = {.token = 0x50};          // degrees
-ModuleVariable radio_altitude_variable = {.token = 0x266};  // metres
+ModuleVariable pitch_variable = {.token = token::kPitchAttitude};           // degrees
+ModuleVariable bank_variable = {.token = token::kBankAttitude};             // degrees
+ModuleVariable radio_altitude_variable = {.token = token::kRadioAltitude};  // metres
 
 constexpr int32_t kCommandPitchLimit = 45;  // degrees of pitch error the bars follow
-constexpr double kFeetPerMetre = 3.2808;
 constexpr uint32_t kRadioAltitudeCeilingFeet = 2500;
 
 double refreshed(ModuleVariable& variable) {
@@ -57,7 +57,7 @@ double GAUGE_CALL command_bank(Element* element) {
 double GAUGE_CALL radio_altitude_text(Element* element) {
     auto* text = reinterpret_cast<TextString*>(element);
     const auto feet = static_cast<uint16_t>(
-        truncate_to_int(refreshed(radio_altitude_variable) * kFeetPerMetre));
+        truncate_to_int(refreshed(radio_altitude_variable) * units::kFeetPerMetre));
     if (feet < kRadioAltitudeCeilingFeet)
         std::snprintf(text->buffer, kTextBufferBytes, "%4d", static_cast<int>(feet));
     else

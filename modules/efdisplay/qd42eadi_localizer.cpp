@@ -5,6 +5,7 @@
 #include "navigation_selections.h"
 #include "panel_abi/numbers.h"
 #include "panel_abi/services.h"
+#include "panel_abi/vocabulary.h"
 
 namespace efdisplay {
 
@@ -12,16 +13,16 @@ using namespace panel_abi;
 
 namespace {
 
-constexpr uint32_t kLocalizerTuned = 0x80;
-
 // The variables of one VOR receiver, each refreshed immediately before use.
 struct Receiver {
     ModuleVariable flags;             // bit 0x80: localizer tuned
     ModuleVariable course_deviation;  // deviation units
 };
 
-Receiver vor1 = {.flags = {.token = 0x2e}, .course_deviation = {.token = 0x28}};
-Receiver vor2 = {.flags = {.token = 0x37}, .course_deviation = {.token = 0x32}};
+Receiver vor1 = {.flags = {.token = token::kVor1Flags},
+                 .course_deviation = {.token = token::kVor1CourseDeviation}};
+Receiver vor2 = {.flags = {.token = token::kVor2Flags},
+                 .course_deviation = {.token = token::kVor2CourseDeviation}};
 
 // The receiver nav_source selects, or null for the GPS and the ADF.
 Receiver* selected_receiver() {
@@ -52,12 +53,12 @@ void show(Element* element, bool shown) {
 }  // namespace
 
 double GAUGE_CALL localizer_scale(Element*) {
-    return receiver_has(selected_receiver(), kLocalizerTuned) ? 0 : -1;
+    return receiver_has(selected_receiver(), vor_flag::kLocalizerTuned) ? 0 : -1;
 }
 
 double GAUGE_CALL localizer_pointer(Element* element) {
     Receiver* receiver = selected_receiver();
-    const bool tuned = receiver_has(receiver, kLocalizerTuned);
+    const bool tuned = receiver_has(receiver, vor_flag::kLocalizerTuned);
     show(element, tuned);
     return tuned ? -refreshed(receiver->course_deviation) : 0;
 }

@@ -46,7 +46,8 @@ struct Chain {
         text(layout, kHeadingReadout, heading_readout_next);
     static inline constinit Element* wind_arrow_next[] = {&heading_readout.header, nullptr};
     static inline constinit Needle wind_arrow =
-        needle(layout, kWindArrowStep, {88, 95}, {15, 6}, 0x158, wind_arrow_value, wind_arrow_next);
+        needle(layout, kWindArrowStep, {88, 95}, {15, 6}, token::kWindDirection,
+               wind_arrow_value, wind_arrow_next);
     static inline constinit Element* glideslope_pointer_next[] = {&wind_arrow.header, nullptr};
     static inline constinit Slider glideslope_pointer_slider =
         situation::glideslope_pointer(layout, glideslope_pointer_next);
@@ -55,19 +56,21 @@ struct Chain {
     static inline constinit Icon glideslope_scale = icon(
         layout, kGlideslopeScaleStep, {330, 128}, 1, glideslope_scale_case, glideslope_scale_next);
     static inline constinit Element* heading_bug_next[] = {&glideslope_scale.header, nullptr};
-    static inline constinit Needle heading_bug = needle(
-        layout, kHeadingBugStep, kCentre, {-127, 16}, 0x6b, heading_bug_value, heading_bug_next);
+    static inline constinit Needle heading_bug =
+        needle(layout, kHeadingBugStep, kCentre, {-127, 16}, token::kSelectedHeading,
+               heading_bug_value, heading_bug_next);
     static inline constinit Element* bearing2_pointer_next[] = {&heading_bug.header, nullptr};
     static inline constinit Needle bearing2_pointer =
-        needle(layout, kBearing2Step, kCentre, {126, 13}, 0x27, bearing2_pointer_value,
-               bearing2_pointer_next);
+        needle(layout, kBearing2Step, kCentre, {126, 13}, token::kAdfRelativeBearing,
+               bearing2_pointer_value, bearing2_pointer_next);
     static inline constinit Element* bearing1_pointer_next[] = {&bearing2_pointer.header, nullptr};
     static inline constinit Needle bearing1_pointer =
-        needle(layout, kBearing1Step, kCentre, {126, 13}, 0x3b, bearing1_pointer_value,
-               bearing1_pointer_next);
+        needle(layout, kBearing1Step, kCentre, {126, 13}, token::kVor2RelativeBearing,
+               bearing1_pointer_value, bearing1_pointer_next);
     static inline constinit Element* course_pointer_next[] = {&bearing1_pointer.header, nullptr};
-    static inline constinit Needle course_pointer = needle(
-        layout, kCoursePointerStep, kCentre, {62, 125}, 0x356, course_value, course_pointer_next);
+    static inline constinit Needle course_pointer =
+        needle(layout, kCoursePointerStep, kCentre, {62, 125}, token::kCourseRotation,
+               course_value, course_pointer_next);
     static inline constinit Element* deviation_bar_next[] = {&course_pointer.header, nullptr};
     static inline constinit Sprite deviation_bar_sprite =
         situation::deviation_bar(layout, deviation_bar_next);

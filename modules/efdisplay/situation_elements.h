@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "panel_abi/records.h"
+#include "panel_abi/vocabulary.h"
 #include "situation_rules.h"
 
 namespace efdisplay::situation {
@@ -38,17 +39,12 @@ inline constexpr uint32_t kMovingFlags = 0x7;
 inline constexpr uint32_t kTextFlags = 0x6;
 inline constexpr uint32_t kDataTextFlags = 0x8006;
 
-// Power failures blank everything on the screen; the bezel stays.
-inline constexpr FailureRecord kScreenFailures[] = {
-    {.key = 0x14, .action = kFailureActionBlank, .reserved = 0},
-    {.key = 0x15, .action = kFailureActionBlank, .reserved = 0},
-    {.key = 0, .action = 0, .reserved = 0},
-};
-// The compass card of qd42ehsi also fails with the heading reference (key 5).
+// The compass card of qd42ehsi also fails with the compass system; every other element of
+// the screen fails with the power alone (failure::kElectricalBlank). The bezel stays.
 inline constexpr FailureRecord kCompassCardFailures[] = {
-    {.key = 0x14, .action = kFailureActionBlank, .reserved = 0},
-    {.key = 0x15, .action = kFailureActionBlank, .reserved = 0},
-    {.key = 5, .action = kFailureActionBlank, .reserved = 0},
+    {.key = failure::kElectrical, .action = kFailureActionBlank, .reserved = 0},
+    {.key = failure::kAvionics, .action = kFailureActionBlank, .reserved = 0},
+    {.key = failure::kCompass, .action = kFailureActionBlank, .reserved = 0},
     {.key = 0, .action = 0, .reserved = 0},
 };
 
@@ -68,7 +64,7 @@ constexpr Element screen_element(const Layout& layout, ElementKind kind, int32_t
                    .offset = offset,
                    .gauge = layout.gauge,
                    .children = next,
-                   .failures = kScreenFailures,
+                   .failures = failure::kElectricalBlank,
                    .image_flags = flags};
 }
 
@@ -85,11 +81,11 @@ constexpr StaticImage background(const Layout& layout, Element** next) {
 
 // A needle turning about the display centre (or `pivot_on_gauge`), by its element callback.
 constexpr Needle needle(const Layout& layout, int32_t step, Point pivot_on_gauge,
-                        Point pivot_in_image, uint32_t token, ElementCallback callback,
+                        Point pivot_in_image, uint32_t bound_token, ElementCallback callback,
                         Element** next) {
     return Needle{.header = screen_element(layout, kNeedle, layout.background_id + step,
                                            pivot_on_gauge, pivot_in_image, next, kMovingFlags),
-                  .source = {.token = token},
+                  .source = {.token = bound_token},
                   .table = nullptr,
                   .table_rows = 0,
                   .max_turn_degrees = 0,
@@ -97,7 +93,8 @@ constexpr Needle needle(const Layout& layout, int32_t step, Point pivot_on_gauge
 }
 
 constexpr Needle compass_card(const Layout& layout, Element** next) {
-    Needle card = needle(layout, kCardStep, kCentre, {128, 128}, 0, compass_card_value, next);
+    Needle card = needle(layout, kCardStep, kCentre, {128, 128}, token::kNone,
+                         compass_card_value, next);
     card.header.failures = layout.card_failures;
     return card;
 }
@@ -107,11 +104,11 @@ constexpr Sprite deviation_bar(const Layout& layout, Element** next) {
     return Sprite{.header = screen_element(layout, kSprite,
                                            layout.background_id + kDeviationBarStep, {141, 131},
                                            shifted(layout, kCentre), next, kMovingFlags),
-                  .x_source = {.token = 0x28},
+                  .x_source = {.token = token::kVor1CourseDeviation},
                   .x_scale = -0.4,
-                  .y_source = {.token = 0},
+                  .y_source = {.token = token::kNone},
                   .y_scale = 0.0,
-                  .rotation_source = {.token = 0x356},
+                  .rotation_source = {.token = token::kCourseRotation},
                   .rotation_scale = -1.0,
                   .texture_scale_x = 1.0f,
                   .texture_scale_y = 1.0f,
@@ -124,7 +121,7 @@ constexpr Icon icon(const Layout& layout, int32_t step, Point position, int32_t 
                     ElementCallback callback, Element** next) {
     return Icon{.header = screen_element(layout, kIcon, layout.background_id + step, position,
                                          {0, 0}, next, kMovingFlags),
-                .source = {.token = 0},
+                .source = {.token = token::kNone},
                 .switch_mode = 0,
                 .case_count = cases,
                 .callback = callback};
@@ -134,9 +131,9 @@ constexpr Slider glideslope_pointer(const Layout& layout, Element** next) {
     return Slider{.header = screen_element(layout, kSlider,
                                            layout.background_id + kGlideslopePointerStep,
                                            {345, 195}, {0, 0}, next, kMovingFlags),
-                  .x_source = {.token = 0},
+                  .x_source = {.token = token::kNone},
                   .x_scale = 0.0,
-                  .y_source = {.token = 0x29},
+                  .y_source = {.token = token::kVor1GlideslopeDeviation},
                   .y_scale = 0.6,
                   .x_callback = nullptr,
                   .y_callback = glideslope_pointer_value};
@@ -165,35 +162,35 @@ struct Readout {
     ElementCallback callback;
 };
 
-inline constexpr Readout kHeadingReadout = {{195, 35}, {45, 20}, {0x51, 0, 0}, kWhite,
+inline constexpr Readout kHeadingReadout = {{195, 35}, {45, 20}, {token::kHeading, token::kNone, token::kNone}, kWhite,
                                             kScreenGrey, 0, kTextCentred, 3, kTextFlags, 0,
                                             heading_text};
-inline constexpr Readout kWindSpeedReadout = {{110, 80}, {35, 20}, {0, 0x157, 0}, kWhite,
+inline constexpr Readout kWindSpeedReadout = {{110, 80}, {35, 20}, {token::kNone, token::kWindSpeed, token::kNone}, kWhite,
                                               kScreenGrey, 0, kTextCentredTop, 2, kTextFlags, 9,
                                               wind_speed_text};
-inline constexpr Readout kSelectedHeadingReadout = {{320, 290}, {45, 20}, {0x6b, 0, 0}, kYellow,
+inline constexpr Readout kSelectedHeadingReadout = {{320, 290}, {45, 20}, {token::kSelectedHeading, token::kNone, token::kNone}, kYellow,
                                                     kScreenGrey, 0, kTextCentred, 3, kTextFlags,
                                                     0, selected_heading_text};
-inline constexpr Readout kCourseReadout = {{80, 55}, {90, 20}, {0x2d, 0, 0}, kGreen,
+inline constexpr Readout kCourseReadout = {{80, 55}, {90, 20}, {token::kVor1Course, token::kNone, token::kNone}, kGreen,
                                            kScreenGrey, 0, kTextCentred, 7, kTextFlags, 0,
                                            course_text};
-inline constexpr Readout kSpeedTimeReadout = {{300, 80}, {75, 20}, {0, 0, 0}, kGreen, 0,
+inline constexpr Readout kSpeedTimeReadout = {{300, 80}, {75, 20}, {token::kNone, token::kNone, token::kNone}, kGreen, 0,
                                               kGreen, kTextCentred, 6, kTextFlags, 0,
                                               speed_or_time_text};
 inline constexpr Readout kNavigationDistanceReadout = {
-    {280, 55}, {90, 20}, {0x1f, 0x23, 0}, kGreen, 0, kGreen, kTextCentred, 7, kDataTextFlags,
+    {280, 55}, {90, 20}, {token::kDme1Distance, token::kDme2Distance, token::kNone}, kGreen, 0, kGreen, kTextCentred, 7, kDataTextFlags,
     0, navigation_distance_text};
 inline constexpr Readout kBearing1DistanceReadout = {
-    {125, 340}, {90, 20}, {0x1f, 0x23, 0}, kCyan, 0, kCyan, kTextCentred, 7, kDataTextFlags,
+    {125, 340}, {90, 20}, {token::kDme1Distance, token::kDme2Distance, token::kNone}, kCyan, 0, kCyan, kTextCentred, 7, kDataTextFlags,
     0, bearing1_distance_text};
 inline constexpr Readout kBearing2DistanceReadout = {
-    {230, 340}, {90, 20}, {0x1f, 0x23, 0}, kMagenta, 0, kMagenta, kTextCentred, 7,
+    {230, 340}, {90, 20}, {token::kDme1Distance, token::kDme2Distance, token::kNone}, kMagenta, 0, kMagenta, kTextCentred, 7,
     kDataTextFlags, 0, bearing2_distance_text};
 inline constexpr Readout kBearing2LabelReadout = {
-    {290, 315}, {60, 20}, {0x1f, 0x23, 0}, kMagenta, 0, kMagenta, kTextCentred, 5,
+    {290, 315}, {60, 20}, {token::kDme1Distance, token::kDme2Distance, token::kNone}, kMagenta, 0, kMagenta, kTextCentred, 5,
     kDataTextFlags, 0, bearing2_label_text};
 inline constexpr Readout kBearing1LabelReadout = {
-    {105, 315}, {60, 20}, {0x1f, 0x23, 0}, kCyan, 0, kCyan, kTextCentred, 5, kDataTextFlags, 0,
+    {105, 315}, {60, 20}, {token::kDme1Distance, token::kDme2Distance, token::kNone}, kCyan, 0, kCyan, kTextCentred, 5, kDataTextFlags, 0,
     bearing1_label_text};
 
 constexpr TextString text(const Layout& layout, const Readout& readout, Element** next) {

@@ -10,6 +10,7 @@
 #include "navigation_selections.h"
 #include "panel_abi/numbers.h"
 #include "panel_abi/services.h"
+#include "panel_abi/vocabulary.h"
 
 namespace efdisplay {
 
@@ -20,25 +21,25 @@ namespace {
 // Simulator variables, refreshed with lookup_var right before each use. The heading
 // (heading_variable) is refreshed only by the compass card; every other rule uses the value
 // the card read in the same frame.
-ModuleVariable vor1_bearing = {.token = 0x226};       // degrees from the nose
-ModuleVariable vor2_bearing = {.token = 0x3b};        // degrees from the nose
-ModuleVariable adf_bearing = {.token = 0x27};         // degrees from the nose
-ModuleVariable gps_bearing = {.token = 0x34e};        // compass degrees
-ModuleVariable gps_distance = {.token = 0x343};       // metres
-ModuleVariable gps_ground_speed = {.token = 0x340};   // metres per second
-ModuleVariable gps_cross_track = {.token = 0x345};    // metres
-ModuleVariable vor1_flags = {.token = 0x2e};
-ModuleVariable vor2_flags = {.token = 0x37};
-ModuleVariable vor1_deviation = {.token = 0x28};
-ModuleVariable vor2_deviation = {.token = 0x32};
-ModuleVariable vor1_glideslope = {.token = 0x29};
-ModuleVariable vor2_glideslope = {.token = 0x372};
-ModuleVariable vor1_course = {.token = 0x2d};
-ModuleVariable vor2_course = {.token = 0x36};
-ModuleVariable dme1_distance = {.token = 0x1f};       // NM, -1.0 when there is no DME
-ModuleVariable dme1_speed = {.token = 0x20};          // knots
-ModuleVariable dme2_distance = {.token = 0x23};
-ModuleVariable dme2_speed = {.token = 0x24};
+ModuleVariable vor1_bearing = {.token = token::kVor1RelativeBearing};       // degrees from the nose
+ModuleVariable vor2_bearing = {.token = token::kVor2RelativeBearing};        // degrees from the nose
+ModuleVariable adf_bearing = {.token = token::kAdfRelativeBearing};         // degrees from the nose
+ModuleVariable gps_bearing = {.token = token::kGpsBearingDegrees};        // compass degrees
+ModuleVariable gps_distance = {.token = token::kGpsDistance};       // metres
+ModuleVariable gps_ground_speed = {.token = token::kGpsGroundSpeed};   // metres per second
+ModuleVariable gps_cross_track = {.token = token::kGpsCrossTrack};    // metres
+ModuleVariable vor1_flags = {.token = token::kVor1Flags};
+ModuleVariable vor2_flags = {.token = token::kVor2Flags};
+ModuleVariable vor1_deviation = {.token = token::kVor1CourseDeviation};
+ModuleVariable vor2_deviation = {.token = token::kVor2CourseDeviation};
+ModuleVariable vor1_glideslope = {.token = token::kVor1GlideslopeDeviation};
+ModuleVariable vor2_glideslope = {.token = token::kVor2GlideslopeDeviation};
+ModuleVariable vor1_course = {.token = token::kVor1Course};
+ModuleVariable vor2_course = {.token = token::kVor2Course};
+ModuleVariable dme1_distance = {.token = token::kDme1Distance};       // NM, -1.0 when there is no DME
+ModuleVariable dme1_speed = {.token = token::kDme1Speed};          // knots
+ModuleVariable dme2_distance = {.token = token::kDme2Distance};
+ModuleVariable dme2_speed = {.token = token::kDme2Speed};
 
 constexpr uint32_t kSourceOff = 0;
 constexpr uint32_t kSourceVor1 = 1;
@@ -46,18 +47,11 @@ constexpr uint32_t kSourceVor2 = 2;
 constexpr uint32_t kSourceGps = 3;
 constexpr uint32_t kSourceAdf = 4;
 
-// Receiver flag bits.
-constexpr int32_t kGlideslopeReceived = 0x40;
-constexpr int32_t kLocalizerTuned = 0x80;
-
-constexpr double kNauticalMilesPerMetre = 0.00054;
-constexpr double kKnotsPerMetrePerSecond = 1.944;
 // The GPS cross-track full scale (5 NM) maps to 127 deviation units.
 constexpr double kCrossTrackLimitNm = 5.0;
 constexpr double kDeviationUnitsPerNm = 25.4;
 
 constexpr double kDark = -1.0;
-constexpr int32_t kNoDmeData = -1;
 
 const char kSixBlanks[] = "      ";
 
@@ -106,7 +100,7 @@ double bearing_pointer_value(Element* element, uint32_t source) {
 }
 
 void write_dme_distance(Element* element, double distance_nm) {
-    if (distance_nm == kNoDmeData)
+    if (distance_nm == kNoDmeDistance)
         write_text(element, "--.- NM");
     else
         std::snprintf(buffer_of(element), kTextBufferBytes, "%4.1f NM", distance_nm);
@@ -118,7 +112,7 @@ void write_distance(Element* element, uint32_t source) {
     case kSourceVor1: write_dme_distance(element, own_number(element, 0)); return;
     case kSourceVor2: write_dme_distance(element, own_number(element, 1)); return;
     case kSourceGps: {
-        const double nm = lookup_number(&gps_distance) * kNauticalMilesPerMetre;
+        const double nm = lookup_number(&gps_distance) * units::kNauticalMilesPerMetre;
         std::snprintf(buffer_of(element), kTextBufferBytes, nm < 100.0 ? "%4.1f NM" : "%4.0f NM",
                       nm);
         return;
@@ -187,7 +181,7 @@ double GAUGE_CALL deviation_value(Element*) {
     case kSourceVor1: return lookup_number(&vor1_deviation);
     case kSourceVor2: return lookup_number(&vor2_deviation);
     case kSourceGps: {
-        double nm = lookup_number(&gps_cross_track) * kNauticalMilesPerMetre;
+        double nm = lookup_number(&gps_cross_track) * units::kNauticalMilesPerMetre;
         if (nm < -kCrossTrackLimitNm)
             nm = -kCrossTrackLimitNm;
         else if (nm > kCrossTrackLimitNm)
@@ -216,7 +210,7 @@ double GAUGE_CALL glideslope_scale_case(Element*) {
                                : nav_source == kSourceVor2 ? &vor2_flags
                                                            : nullptr;
     if (receiver == nullptr) return kDark;
-    return (flags_of(receiver) & kGlideslopeReceived) != 0 ? 0.0 : kDark;
+    return (flags_of(receiver) & vor_flag::kGlideslopeReceived) != 0 ? 0.0 : kDark;
 }
 
 double GAUGE_CALL glideslope_pointer_value(Element* element) {
@@ -233,7 +227,7 @@ double GAUGE_CALL glideslope_pointer_value(Element* element) {
         show(element, false);
         return 0.0;
     }
-    const bool received = (flags_of(receiver) & kGlideslopeReceived) != 0;
+    const bool received = (flags_of(receiver) & vor_flag::kGlideslopeReceived) != 0;
     const double deviation = lookup_number(glideslope);
     show(element, received);
     return received ? deviation : 0.0;
@@ -248,8 +242,8 @@ double GAUGE_CALL wind_arrow_value(Element* element) {
 
 double GAUGE_CALL navigation_source_case(Element*) {
     switch (nav_source) {
-    case kSourceVor1: return (flags_of(&vor1_flags) & kLocalizerTuned) != 0 ? 1.0 : 0.0;
-    case kSourceVor2: return (flags_of(&vor2_flags) & kLocalizerTuned) != 0 ? 3.0 : 2.0;
+    case kSourceVor1: return (flags_of(&vor1_flags) & vor_flag::kLocalizerTuned) != 0 ? 1.0 : 0.0;
+    case kSourceVor2: return (flags_of(&vor2_flags) & vor_flag::kLocalizerTuned) != 0 ? 3.0 : 2.0;
     case kSourceGps: return 4.0;
     case kSourceAdf: return 5.0;
     default: return kDark;
@@ -278,7 +272,7 @@ double GAUGE_CALL course_text(Element* element) {
 
 double GAUGE_CALL speed_or_time_text(Element* element) {
     if (show_ground_speed == 1) {
-        const double knots = lookup_number(&gps_ground_speed) * kKnotsPerMetrePerSecond;
+        const double knots = lookup_number(&gps_ground_speed) * units::kKnotsPerMetrePerSecond;
         std::snprintf(buffer_of(element), kTextBufferBytes, "%3u KT",
                       static_cast<uint32_t>(truncate_to_int(knots)));
         return 0.0;
