@@ -69,7 +69,7 @@ constinit TextString vertical_speed_readout = {
     .format = kTextCentred,
     .char_count = 3,
     .highlights = nullptr,
-    .wind_marker = 0,
+    .font_size = 0,
     .callback = vertical_speed_text,
 };
 

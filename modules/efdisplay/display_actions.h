@@ -11,12 +11,6 @@
 
 namespace efdisplay {
 
-// The module-wide heading (token::kHeading). The compass card callback of the situation displays
-// refreshes it once per frame, and heading sync refreshes it; course direct uses the value last
-// refreshed (0 before any refresh). Defined in display_actions.cpp; every gauge of the module
-// that reads the heading uses this one variable.
-extern panel_abi::ModuleVariable heading_variable;
-
 // nav_source: 1, 2, 3, 4, 1, ...
 int32_t GAUGE_CALL next_navigation_source(panel_abi::MousePosition* position, uint32_t event_bits);
 // bearing1_source / bearing2_source: 0, 1, 2, 3, 4, 0, ...

@@ -4,7 +4,6 @@
 #include "panel_abi/mouse_list.h"
 #include "panel_abi/vocabulary.h"
 #include "qd42eadi.h"
-#include "situation_rules.h"
 
 namespace efdisplay {
 
@@ -60,7 +59,7 @@ constinit TextString radio_altitude = {
     .format = kTextCentred,
     .char_count = 4,
     .highlights = nullptr,
-    .wind_marker = 0,
+    .font_size = 0,
     .callback = radio_altitude_text,
 };
 constinit Element* after_localizer_pointer[] = {&radio_altitude.header, nullptr};
@@ -95,7 +94,7 @@ constinit Slider glideslope_box = {
     .y_source = {.token = token::kVor1GlideslopeDeviation},
     .y_scale = 0.6,
     .x_callback = nullptr,
-    .y_callback = glideslope_pointer_value,
+    .y_callback = attitude_glideslope_pointer,
 };
 constinit Element* after_glideslope_scale[] = {&glideslope_box.header, nullptr};
 
@@ -104,7 +103,7 @@ constinit Icon glideslope_dots = {
     .header = screen_element(kIcon, 8288, {345, 118}, after_glideslope_scale),
     .source = {.token = token::kNone},
     .case_count = 1,
-    .callback = glideslope_scale_case,
+    .callback = attitude_glideslope_scale,
 };
 constinit Element* after_bank_scale[] = {&glideslope_dots.header, nullptr};
 

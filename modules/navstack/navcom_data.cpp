@@ -70,7 +70,7 @@ constexpr TextString text_element(UnitId unit, TextLayout layout, TextColours co
         .format = kTextCentred,
         .char_count = layout.chars,
         .highlights = nullptr,
-        .wind_marker = 0,
+        .font_size = 0,
         .callback = callback,
     };
 }

@@ -69,7 +69,7 @@ constexpr TextString display_text(TextLayout layout, ElementCallback callback) {
         .format = kTextCentred,
         .char_count = layout.char_count,
         .highlights = nullptr,
-        .wind_marker = 0,
+        .font_size = 0,
         .callback = callback,
     };
 }
@@ -94,7 +94,7 @@ constinit TextString code = {
     .format = kTextCentred,
     .char_count = 4,
     .highlights = kCodeDigitSequences,
-    .wind_marker = 0,
+    .font_size = 0,
     .callback = code_text,
 };
 

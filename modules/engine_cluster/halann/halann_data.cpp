@@ -49,7 +49,7 @@ constexpr TextString readout_line(Point position, uint32_t value_token, uint32_t
         .format = kTextCentred,
         .char_count = kLineCharacters,
         .highlights = nullptr,
-        .wind_marker = 0,
+        .font_size = 0,
     };
 }
 
