@@ -5,6 +5,6 @@
 namespace navstack::navcom {
 
 int32_t gps_label_latch[kUnitCount] = {0, 0};
-uint32_t next_refresh_tick[kUnitCount][kThrottledTextCount] = {};
+ThrottleState throttle_states[kUnitCount][kThrottledTextCount] = {};
 
 }  // namespace navstack::navcom

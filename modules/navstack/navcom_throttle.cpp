@@ -17,10 +17,9 @@ constexpr RefreshRate kGpsRefresh = {.period_ticks = 6, .back_step_ticks = 9};
 
 double throttled_text(UnitId unit, ThrottledText text, Element* element) {
     auto* string = reinterpret_cast<TextString*>(element);
-    uint32_t& next = next_refresh_tick[unit][text];
-    if (refresh_due(text_tick(*string), next, kGpsRefresh))
-        write_throttled_text(unit, text, string);
-    return static_cast<double>(next);
+    ThrottleState& state = throttle_states[unit][text];
+    if (refresh_due(state, *string, kGpsRefresh)) write_throttled_text(unit, text, string);
+    return static_cast<double>(next_refresh_tick(state, *string));
 }
 
 }  // namespace navstack::navcom

@@ -10,6 +10,7 @@
 #include "gauges.h"
 #include "panel_abi/records.h"
 #include "panel_abi/vocabulary.h"
+#include "refresh_throttle.h"
 
 namespace navstack::navcom {
 
@@ -112,8 +113,9 @@ enum ThrottledText : int {
 
 // 1 after the unit's CDI button asked for GPS; cleared whenever the unit's label shows NAV.
 extern int32_t gps_label_latch[kUnitCount];
-// Per unit and throttled text: the tick count at or after which the text is rebuilt.
-extern uint32_t next_refresh_tick[kUnitCount][kThrottledTextCount];
+// Per unit and throttled text, for each placed copy: the tick count at or after which the
+// text is rebuilt.
+extern ThrottleState throttle_states[kUnitCount][kThrottledTextCount];
 
 // ---------------------------------------------------------------------------------------
 // Element callbacks.

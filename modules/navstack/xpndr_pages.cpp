@@ -26,9 +26,9 @@ ModuleVariable pressure_altitude = {.token = token::kAltitude};
 
 // Module state, shared by every placed transponder.
 int32_t display_page = kPressureAltitudePage;
-uint32_t title_next_refresh_tick = 0;
-uint32_t value_next_refresh_tick = 0;
-uint32_t legend_next_refresh_tick = 0;
+ThrottleState title_throttle;
+ThrottleState value_throttle;
+ThrottleState legend_throttle;
 
 TextString& text_of(Element* element) { return *reinterpret_cast<TextString*>(element); }
 
@@ -44,27 +44,25 @@ uint32_t flight_level(double altitude_feet) {
 
 double GAUGE_CALL page_title_text(Element* element) {
     TextString& text = text_of(element);
-    if (refresh_due(text_tick(text), title_next_refresh_tick, kTitleRate))
+    if (refresh_due(title_throttle, text, kTitleRate))
         write_text(text, "%s", display_page == kFlightTimePage ? "FLIGHT TIME" : "PRESSURE ALT");
-    return title_next_refresh_tick;
+    return next_refresh_tick(title_throttle, text);
 }
 
 double GAUGE_CALL page_value_text(Element* element) {
     TextString& text = text_of(element);
-    if (!refresh_due(text_tick(text), value_next_refresh_tick, kValueRate))
-        return value_next_refresh_tick;
+    if (!refresh_due(value_throttle, text, kValueRate)) return next_refresh_tick(value_throttle, text);
     if (display_page == kFlightTimePage)
         write_text(text, "00:00:00");  // no flight time is counted
     else
         write_text(text, "FL %03u", flight_level(lookup_number(&pressure_altitude)));
-    return value_next_refresh_tick;
+    return next_refresh_tick(value_throttle, text);
 }
 
 double GAUGE_CALL mode_legend_text(Element* element) {
     TextString& text = text_of(element);
-    if (refresh_due(text_tick(text), legend_next_refresh_tick, kLegendRate))
-        write_text(text, "ALT");
-    return legend_next_refresh_tick;
+    if (refresh_due(legend_throttle, text, kLegendRate)) write_text(text, "ALT");
+    return next_refresh_tick(legend_throttle, text);
 }
 
 int32_t GAUGE_CALL func_pressed(MousePosition*, uint32_t) {
