@@ -47,6 +47,12 @@ bool parse_count(const char* text, int& out) {
     return true;
 }
 
+// Without a window the gauges' notices go to standard error, one line each.
+void print_notices(panel_window::PanelCanvas& canvas) {
+    for (const panel_host::HostMessage& notice : canvas.take_notices())
+        std::fprintf(stderr, "%s: %s\n", notice.gauge.c_str(), notice.text.c_str());
+}
+
 // Bring the panel up and either run its window or draw it once to a PNG.
 int run_panel(const std::string& modules, const std::string& panel, std::string png,
               const panel_window::WindowOptions& options) {
@@ -62,7 +68,9 @@ int run_panel(const std::string& modules, const std::string& panel, std::string 
 
     if (png.empty()) png = "panel.png";
     const int frames = options.quit_after_frames > 0 ? options.quit_after_frames : kHeadlessFrames;
+    print_notices(canvas);
     for (int frame = 0; frame < frames; ++frame) canvas.advance_frame();
+    print_notices(canvas);
     if (!canvas.write_png(png, options.scale)) {
         std::fprintf(stderr, "cannot write the panel picture to %s\n", png.c_str());
         return 1;

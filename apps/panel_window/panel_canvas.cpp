@@ -18,6 +18,10 @@ constexpr double kPanelGrey = 0.18;
 PanelCanvas::PanelCanvas(const std::string& module_dir, const std::string& panel_path)
     : session_({.module_dir = module_dir}), panel_(session_.host(), session_.modules()),
       renderer_(session_.host()) {
+    // Gauges may give notices as soon as they are placed.
+    session_.host().on_message([this](const panel_host::HostMessage& message) {
+        notices_.push_back(message);
+    });
     problems_ = panel_.load(panel_path);
     for (const PanelWindow& window : panel_.config().windows) {
         canvas_width_ = std::max(canvas_width_, window.x + window.width);
@@ -93,6 +97,20 @@ CanvasRect PanelCanvas::to_canvas(panel_host::InstanceId instance, const panel_h
                 box.height * scale_y};
     }
     return {};
+}
+
+const panel_host::HostMessage* PanelCanvas::notice() const {
+    return notices_.empty() ? nullptr : &notices_.front();
+}
+
+void PanelCanvas::dismiss_notice() {
+    if (!notices_.empty()) notices_.pop_front();
+}
+
+std::vector<panel_host::HostMessage> PanelCanvas::take_notices() {
+    std::vector<panel_host::HostMessage> taken(notices_.begin(), notices_.end());
+    notices_.clear();
+    return taken;
 }
 
 }  // namespace panel_window

@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -59,11 +60,19 @@ public:
 
     panel_host::PanelHost& host() { return session_.host(); }
 
+    // The notices gauges gave (from the moment the panel came up), oldest first, until the
+    // pilot dismisses them: the one to show now (null when none waits), dismissing it, and
+    // taking all that wait at once (a panel without a window prints them).
+    const panel_host::HostMessage* notice() const;
+    void dismiss_notice();
+    std::vector<panel_host::HostMessage> take_notices();
+
 private:
     panel_apps::PanelSession session_;
     panel_view::Panel panel_;
     panel_view::GaugeRenderer renderer_;
     std::vector<std::string> problems_;
+    std::deque<panel_host::HostMessage> notices_;
     int canvas_width_ = 1;
     int canvas_height_ = 1;
 };

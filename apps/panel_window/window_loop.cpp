@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cursors.h"
+#include "notice_dialog.h"
 #include "panel_host/help_texts.h"
 #include "panel_sim/simulated_aircraft.h"
 
@@ -71,11 +72,29 @@ void draw_tooltip(cairo_t* cr, const Tooltip& tooltip, int pointer_x, int canvas
     cairo_show_text(cr, text.c_str());
 }
 
+// A click on the notice waiting to be read goes to it (OK dismisses it), not to the gauges.
+bool notice_takes_click(PanelCanvas& panel, int x, int y) {
+    const panel_host::HostMessage* notice = panel.notice();
+    if (notice == nullptr) return false;
+    const NoticeDialog dialog = notice_dialog(*notice, panel.canvas_width(), panel.canvas_height());
+    if (!dialog.frame.contains(x, y)) return false;
+    if (dialog.ok_button.contains(x, y)) panel.dismiss_notice();
+    return true;
+}
+
+bool dismisses_notice(SDL_Keycode key) {
+    return key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE || key == SDLK_SPACE;
+}
+
 void handle_event(PanelCanvas& panel, const SDL_Event& event, Pointer& pointer, bool& running) {
     switch (event.type) {
     case SDL_QUIT: running = false; break;
+    case SDL_KEYDOWN:
+        if (dismisses_notice(event.key.keysym.sym)) panel.dismiss_notice();
+        break;
     case SDL_MOUSEBUTTONDOWN: {
         if (event.button.button != SDL_BUTTON_LEFT && event.button.button != SDL_BUTTON_RIGHT) break;
+        if (notice_takes_click(panel, event.button.x, event.button.y)) break;
         const auto point = panel.gauge_at(event.button.x, event.button.y);
         if (!point) break;
         pointer.pressed = point->instance;
@@ -150,6 +169,8 @@ int run_window(PanelCanvas& panel, const WindowOptions& options) {
             if (!tooltip.text.empty() && pointer.resting_frames >= kTooltipDelayFrames &&
                 pointer.pressed == panel_host::kNoInstance)
                 draw_tooltip(cr, tooltip, pointer.x, width, height);
+            if (const panel_host::HostMessage* notice = panel.notice())
+                draw_notice(cr, notice_dialog(*notice, width, height), *notice);
             cairo_destroy(cr);
             cairo_surface_flush(canvas);
             SDL_UpdateTexture(texture, nullptr, cairo_image_surface_get_data(canvas),

@@ -43,4 +43,8 @@ void unregister_mouse_areas(MouseArea* list, GaugeHeader* gauge) {
     service_at<MouseListService>(kSlotUnregisterMouseAreas)(list, gauge);
 }
 
+void show_message(const char* text) {
+    service_at<ShowMessageService>(kSlotShowMessage)(text);
+}
+
 }  // namespace panel_abi

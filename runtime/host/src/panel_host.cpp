@@ -1,6 +1,8 @@
 // The host's lifecycle of placed gauges: install, frames, teardown.
 #include "panel_host/panel_host.h"
 
+#include <cstdio>
+#include <cstring>
 #include <set>
 
 #include "element_update.h"
@@ -14,6 +16,10 @@ namespace panel_host {
 using namespace panel_abi;
 
 namespace {
+
+// A notice longer than this is cut: the text comes from module code and is read only up to
+// here, terminator or not.
+constexpr size_t kMostMessageBytes = 1024;
 
 // A tree larger than this, or deeper, is treated as corrupt and read no further.
 constexpr size_t kMostElements = 4096;
@@ -198,6 +204,19 @@ void PanelHost::send_key_event(const KeyEvent& event) {
     if (key_sink_) key_sink_(event);
 }
 
+void PanelHost::show_message(const GaugeInstance* instance, const char* text) {
+    if (text == nullptr) return;
+    HostMessage message;
+    if (instance != nullptr && instance->header->name != nullptr)
+        message.gauge.assign(instance->header->name, strnlen(instance->header->name, kMostMessageBytes));
+    message.text.assign(text, strnlen(text, kMostMessageBytes));
+    if (message_observer_) {
+        message_observer_(message);
+        return;
+    }
+    std::fprintf(stderr, "%s: %s\n", message.gauge.c_str(), message.text.c_str());
+}
+
 void PanelHost::set_failure(uint32_t key, bool active) {
     if (active)
         active_failures_.insert(key);
@@ -223,6 +242,10 @@ void PanelHost::on_key_event(std::function<void(const KeyEvent&)> sink) { key_si
 
 void PanelHost::on_window_toggle(std::function<void(uint32_t, bool)> observer) {
     window_observer_ = std::move(observer);
+}
+
+void PanelHost::on_message(std::function<void(const HostMessage&)> observer) {
+    message_observer_ = std::move(observer);
 }
 
 const std::vector<ElementState>& PanelHost::elements(InstanceId id) const {

@@ -68,6 +68,10 @@ struct PanelHost::Services {
         current_host->send_key_event({id, value});
         return 1;
     }
+    static void GAUGE_CALL show_message(const char* text) {
+        if (current_host == nullptr) return;
+        current_host->show_message(current_instance, text);
+    }
     // Slots no gauge calls answer harmlessly rather than leaving a null to jump through.
     static int32_t unused_slot() { return 0; }
     static void GAUGE_CALL lookup_var(panel_abi::ModuleVariable* variable) {
@@ -103,6 +107,7 @@ panel_abi::HostServiceTable* service_table() {
         put(kSlotPanelWindowToggle, static_cast<PanelWindowToggleService>(&S::panel_window_toggle));
         put(kSlotTriggerKeyEvent, static_cast<TriggerKeyEventService>(&S::trigger_key_event));
         put(kSlotLookupVar, static_cast<LookupVarService>(&S::lookup_var));
+        put(kSlotShowMessage, static_cast<ShowMessageService>(&S::show_message));
         return built;
     }();
     return &table;

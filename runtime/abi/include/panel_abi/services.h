@@ -25,6 +25,11 @@ enum ServiceSlot : uint32_t {
     kSlotPanelWindowToggle = 0x8c,
     kSlotTriggerKeyEvent = 0x90,
     kSlotLookupVar = 0xa0,
+    // Our own host's message service: a notice the host shows without stopping the panel (a
+    // dialog in the panel window, a line on standard error without one). The simulator's
+    // table has no such service, so only the Linux builds of the modules call it; on Windows
+    // a gauge uses the platform's message box instead.
+    kSlotShowMessage = 0xfc,
 };
 
 constexpr uint32_t kServiceTableSlots = 0x100 / 4;
@@ -51,6 +56,7 @@ using MouseListService = void(GAUGE_CALL*)(MouseArea* list, GaugeHeader* gauge);
 using PanelWindowToggleService = int32_t(GAUGE_CALL*)(uint32_t window_number);
 using TriggerKeyEventService = int32_t(GAUGE_CALL*)(uint32_t event_id, int32_t value);
 using LookupVarService = void(GAUGE_CALL*)(ModuleVariable* variable);
+using ShowMessageService = void(GAUGE_CALL*)(const char* text);
 
 constexpr bool phase_takes_argument(int phase) { return phase == 1 || phase == 4; }
 
@@ -65,6 +71,8 @@ void run_element_phase(int phase, Element* root, uintptr_t argument = 0);
 void install_mouse_areas(MouseArea* list, GaugeHeader* gauge, ImageSize* background_size);
 void register_mouse_areas(MouseArea* list, GaugeHeader* gauge);
 void unregister_mouse_areas(MouseArea* list, GaugeHeader* gauge);
+// Our own host only (see kSlotShowMessage): hands the host a notice for the pilot.
+void show_message(const char* text);
 
 // The value of a number-form variable after a refresh, for the common case.
 inline double lookup_number(ModuleVariable* variable) {

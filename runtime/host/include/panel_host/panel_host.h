@@ -44,6 +44,13 @@ struct HoverInfo {
     GaugeBox help_box;
 };
 
+// A notice a gauge gives the pilot (the host's message service): the gauge's name and the
+// text.
+struct HostMessage {
+    std::string gauge;
+    std::string text;
+};
+
 struct PanelHostOptions {
     int repeat_delay_frames = 9;     // a held button first repeats after this many frames
     int repeat_interval_frames = 3;  // and then every this many frames
@@ -88,6 +95,10 @@ public:
     // Where key events and window toggles go.
     void on_key_event(std::function<void(const panel_abi::KeyEvent&)> sink);
     void on_window_toggle(std::function<void(uint32_t number, bool visible)> observer);
+    // Where gauges' notices go. A notice never waits for the pilot: the observer shows it
+    // and returns. Without an observer each notice is written to standard error as
+    // "<gauge>: <text>".
+    void on_message(std::function<void(const HostMessage&)> observer);
 
     // The state of each element of an instance after its last frame, in pre-order.
     const std::vector<ElementState>& elements(InstanceId instance) const;
@@ -113,6 +124,7 @@ private:
     void process_phase(GaugeInstance& instance, int phase);
     void send_gauge_code(GaugeInstance& instance, int code);
     void send_key_event(const panel_abi::KeyEvent& event);
+    void show_message(const GaugeInstance* instance, const char* text);
     void repeat_held_button();
     void bind(GaugeInstance& instance);
     void deliver_mouse(GaugeInstance& instance, const panel_abi::MouseArea& area, int area_x,
@@ -127,6 +139,7 @@ private:
     std::map<uint32_t, bool> windows_;
     std::function<void(const panel_abi::KeyEvent&)> key_sink_;
     std::function<void(uint32_t, bool)> window_observer_;
+    std::function<void(const HostMessage&)> message_observer_;
     GaugeInstance* current_ = nullptr;  // the instance whose hook or callback is running
 
     struct HeldButton;
