@@ -2,6 +2,7 @@
 // one is (libGaugeSound.so in the bin folder beside the modules folder), writes down when it
 // is loaded, unloaded and called. A second copy of the module has no library beside it.
 #include <dlfcn.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -27,7 +28,7 @@ bool library_loaded(const char* path) {
 class GaugeSoundHeld : public ::testing::Test {
 protected:
     void SetUp() override {
-        log_file_ = ::testing::TempDir() + "gaugesound_double_" +
+        log_file_ = ::testing::TempDir() + "gaugesound_double_" + std::to_string(getpid()) + "_" +
                     ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".log";
         std::remove(log_file_.c_str());
         setenv("GAUGESOUND_DOUBLE_LOG", log_file_.c_str(), 1);
