@@ -1,10 +1,11 @@
 # add_gauge_module(<name> SOURCES <files...>)
 # Builds one gauge module: its gauges, its static data and a copy of the gauge runtime,
-# named <name>.gau on Windows and <name>.so on Linux, exporting Linkage and ImportTable.
+# named <name>.gau on Windows and <name>.so on Linux, exporting Linkage and ImportTable. The
+# element-tree helpers end up only in the modules that call them (a static library).
 function(add_gauge_module name)
   cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
   add_library(${name} MODULE ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE panel_abi)
+  target_link_libraries(${name} PRIVATE panel_abi panel_abi_element_tree)
   # Gauge records name only the fields the module fills; the host-owned rest starts zero.
   target_compile_options(${name} PRIVATE -Wno-missing-field-initializers)
   set_target_properties(${name} PROPERTIES

@@ -24,9 +24,20 @@ namespace {
 
 constexpr int kFault = 2;
 
+constexpr const char* kUsage = "usage: panel_runner [--bare] [--modules DIR] SCRIPT  (SCRIPT - reads standard input)\n";
+
+constexpr const char* kHelp =
+    "usage: panel_runner [--bare] [--modules DIR] SCRIPT\n"
+    "Runs a scenario script against the gauge modules and prints what the gauges did as JSON lines.\n"
+    "  SCRIPT         the scenario script; - reads it from standard input\n"
+    "  --bare         run without the simulated aircraft: tokens hold only what the script sets\n"
+    "  --modules DIR  find modules in DIR (default: the modules folder beside the program)\n"
+    "  --help         print this help and exit\n";
+
 struct Arguments {
     panel_runner::RunnerOptions options;
     std::string script;
+    bool help = false;
 };
 
 std::optional<Arguments> read_arguments(int argc, char** argv) {
@@ -34,7 +45,10 @@ std::optional<Arguments> read_arguments(int argc, char** argv) {
     bool script_given = false;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
-        if (argument == "--bare") {
+        if (argument == "--help" || argument == "-h") {
+            arguments.help = true;
+            return arguments;
+        } else if (argument == "--bare") {
             arguments.options.bare = true;
         } else if (argument == "--modules" && i + 1 < argc) {
             arguments.options.module_dir = argv[++i];
@@ -78,8 +92,12 @@ std::optional<std::string> read_script(const std::string& name, std::string* rea
 int main(int argc, char** argv) {
     const std::optional<Arguments> arguments = read_arguments(argc, argv);
     if (!arguments) {
-        std::cerr << "usage: panel_runner [--bare] [--modules DIR] SCRIPT  (SCRIPT - reads standard input)\n";
+        std::cerr << kUsage;
         return kFault;
+    }
+    if (arguments->help) {
+        std::cout << kHelp;
+        return 0;
     }
     const std::string shown_name = arguments->script == "-" ? "<stdin>" : arguments->script;
 

@@ -22,8 +22,20 @@ bool has_display() {
     return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
 }
 
+constexpr const char* kUsage = "usage: panel_window [--panel FILE] [--modules DIR] [--png FILE] [--frames N] [--scale N]\n";
+
+constexpr const char* kHelp =
+    "usage: panel_window [--panel FILE] [--modules DIR] [--png FILE] [--frames N] [--scale N]\n"
+    "Shows the panel with the simulated aircraft behind it; without a display, draws it to a PNG.\n"
+    "  --panel FILE   the panel configuration (default: panels/default/panel.cfg)\n"
+    "  --modules DIR  find modules in DIR (default: the modules folder beside the program)\n"
+    "  --png FILE     draw the panel once to FILE instead of opening the window\n"
+    "  --frames N     run N frames, then close the window or take the picture (picture: 36)\n"
+    "  --scale N      window pixels per panel pixel, 1 to 8; a --png picture is scaled too\n"
+    "  --help         print this help and exit\n";
+
 int usage() {
-    std::fprintf(stderr, "usage: panel_window [--panel FILE] [--modules DIR] [--png FILE] [--frames N] [--scale N]\n");
+    std::fputs(kUsage, stderr);
     return 2;
 }
 
@@ -40,6 +52,7 @@ int run_panel(const std::string& modules, const std::string& panel, std::string 
               const panel_window::WindowOptions& options) {
     panel_window::PanelCanvas canvas(modules, panel);
     for (const std::string& problem : canvas.problems()) std::fprintf(stderr, "%s\n", problem.c_str());
+    if (!canvas.has_panel()) return 2;
     canvas.on_key_event([](const panel_abi::KeyEvent& event) {
         std::printf("key event 0x%x value %d\n", event.id, event.value);
         std::fflush(stdout);
@@ -50,7 +63,7 @@ int run_panel(const std::string& modules, const std::string& panel, std::string 
     if (png.empty()) png = "panel.png";
     const int frames = options.quit_after_frames > 0 ? options.quit_after_frames : kHeadlessFrames;
     for (int frame = 0; frame < frames; ++frame) canvas.advance_frame();
-    if (!canvas.write_png(png)) {
+    if (!canvas.write_png(png, options.scale)) {
         std::fprintf(stderr, "cannot write the panel picture to %s\n", png.c_str());
         return 1;
     }
@@ -68,7 +81,10 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         const bool has_value = i + 1 < argc;
-        if (argument == "--panel" && has_value) panel = argv[++i];
+        if (argument == "--help" || argument == "-h") {
+            std::fputs(kHelp, stdout);
+            return 0;
+        } else if (argument == "--panel" && has_value) panel = argv[++i];
         else if (argument == "--modules" && has_value) modules = argv[++i];
         else if (argument == "--png" && has_value) png = argv[++i];
         else if (argument == "--frames" && has_value) {

@@ -44,9 +44,11 @@ void PanelCanvas::draw(cairo_t* cr) {
     cairo_restore(cr);
 }
 
-bool PanelCanvas::write_png(const std::string& path) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, canvas_width_, canvas_height_);
+bool PanelCanvas::write_png(const std::string& path, int scale) {
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, canvas_width_ * scale, canvas_height_ * scale);
     cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, scale, scale);
     draw(cr);
     cairo_destroy(cr);
     const bool written = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
@@ -77,6 +79,18 @@ GaugePoint PanelCanvas::to_gauge(panel_host::InstanceId instance, int x, int y) 
         const double scale_y = gauge.height > 0 ? double(gauge.design_height) / gauge.height : 1.0;
         return {instance, static_cast<int>(std::floor((x - window.x - gauge.x) * scale_x)),
                 static_cast<int>(std::floor((y - window.y - gauge.y) * scale_y))};
+    }
+    return {};
+}
+
+CanvasRect PanelCanvas::to_canvas(panel_host::InstanceId instance, const panel_host::GaugeBox& box) const {
+    for (const PanelGauge& gauge : panel_.gauges()) {
+        if (gauge.instance != instance) continue;
+        const PanelWindow& window = panel_.config().windows[gauge.window];
+        const double scale_x = gauge.design_width > 0 ? double(gauge.width) / gauge.design_width : 1.0;
+        const double scale_y = gauge.design_height > 0 ? double(gauge.height) / gauge.design_height : 1.0;
+        return {window.x + gauge.x + box.x * scale_x, window.y + gauge.y + box.y * scale_y, box.width * scale_x,
+                box.height * scale_y};
     }
     return {};
 }

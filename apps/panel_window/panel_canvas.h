@@ -22,12 +22,19 @@ struct GaugePoint {
     int y = 0;
 };
 
+// A rectangle of the canvas.
+struct CanvasRect {
+    double x = 0, y = 0, width = 0, height = 0;
+};
+
 class PanelCanvas {
 public:
     PanelCanvas(const std::string& module_dir, const std::string& panel_path);
 
     // The faults met while bringing the panel up, one line each.
     const std::vector<std::string>& problems() const { return problems_; }
+    // False when the panel configuration could not be opened: there is no panel to show.
+    bool has_panel() const { return panel_.opened(); }
 
     // Where each key event is reported, after the aircraft has acted on it.
     void on_key_event(std::function<void(const panel_abi::KeyEvent&)> observer) {
@@ -40,12 +47,15 @@ public:
     int canvas_width() const { return canvas_width_; }
     int canvas_height() const { return canvas_height_; }
     void draw(cairo_t* cr);
-    bool write_png(const std::string& path);
+    // The panel drawn once into a PNG file, `scale` picture pixels per panel pixel.
+    bool write_png(const std::string& path, int scale = 1);
 
     // The gauge of a visible window under a canvas point, topmost first.
     std::optional<GaugePoint> gauge_at(int x, int y) const;
     // The same point in a given gauge's design pixels (may lie outside it, as drags do).
     GaugePoint to_gauge(panel_host::InstanceId instance, int x, int y) const;
+    // A box in a gauge's design pixels as the canvas shows it.
+    CanvasRect to_canvas(panel_host::InstanceId instance, const panel_host::GaugeBox& box) const;
 
     panel_host::PanelHost& host() { return session_.host(); }
 

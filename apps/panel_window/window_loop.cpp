@@ -24,26 +24,43 @@ struct Pointer {
     panel_host::InstanceId pressed = panel_host::kNoInstance;  // gauge holding the button
 };
 
-std::string tooltip_under(PanelCanvas& panel, const Pointer& pointer, int32_t& cursor) {
+// The help under the pointer: its text, and the canvas rectangle of what it describes.
+struct Tooltip {
+    std::string text;
+    CanvasRect described;
+};
+
+Tooltip tooltip_under(PanelCanvas& panel, const Pointer& pointer, int32_t& cursor) {
     cursor = panel_abi::kCursorNone;
     const auto point = panel.gauge_at(pointer.x, pointer.y);
     if (!point) return {};
     const panel_host::HoverInfo info = panel.host().hover(point->instance, point->x, point->y);
     cursor = info.cursor;
-    if (!info.tooltip.empty()) return info.tooltip;
-    return info.help_id != 0 ? panel_host::help_text(info.help_id) : std::string();
+    Tooltip tooltip;
+    tooltip.text = !info.tooltip.empty() ? info.tooltip : panel_host::help_text(info.help_id);
+    tooltip.described = panel.to_canvas(point->instance, info.help_box);
+    return tooltip;
 }
 
-void draw_tooltip(cairo_t* cr, const std::string& text, int x, int y, int canvas_width) {
+// The tooltip goes just below what it describes, or just above it when there is no room
+// below, so that it never hides the readout or control the pilot is looking at.
+void draw_tooltip(cairo_t* cr, const Tooltip& tooltip, int pointer_x, int canvas_width, int canvas_height) {
+    constexpr double kGap = 3;
+    constexpr double kHeight = 20;
+    const std::string& text = tooltip.text;
     cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, 13);
     cairo_text_extents_t extents;
     cairo_text_extents(cr, text.c_str(), &extents);
     const double width = extents.x_advance + 10;
-    const double height = 20;
-    double left = x + 14;
+    const double height = kHeight;
+    double left = pointer_x + 14;
     if (left + width > canvas_width) left = canvas_width - width;
-    const double top = y + 18;
+    if (left < 0) left = 0;
+    const CanvasRect& described = tooltip.described;
+    double top = described.y + described.height + kGap;
+    if (top + height > canvas_height) top = described.y - kGap - height;
+    if (top < 0) top = 0;
     cairo_rectangle(cr, left, top, width, height);
     cairo_set_source_rgb(cr, 1.0, 1.0, 0.88);
     cairo_fill_preserve(cr);
@@ -125,14 +142,14 @@ int run_window(PanelCanvas& panel, const WindowOptions& options) {
             panel.advance_frame();
             ++pointer.resting_frames;
             int32_t cursor = panel_abi::kCursorNone;
-            const std::string tooltip = tooltip_under(panel, pointer, cursor);
+            const Tooltip tooltip = tooltip_under(panel, pointer, cursor);
             cursors.show(cursor);
 
             cairo_t* cr = cairo_create(canvas);
             panel.draw(cr);
-            if (!tooltip.empty() && pointer.resting_frames >= kTooltipDelayFrames &&
+            if (!tooltip.text.empty() && pointer.resting_frames >= kTooltipDelayFrames &&
                 pointer.pressed == panel_host::kNoInstance)
-                draw_tooltip(cr, tooltip, pointer.x, pointer.y, width);
+                draw_tooltip(cr, tooltip, pointer.x, width, height);
             cairo_destroy(cr);
             cairo_surface_flush(canvas);
             SDL_UpdateTexture(texture, nullptr, cairo_image_surface_get_data(canvas),

@@ -6,6 +6,7 @@
 
 #include "panel_abi/numbers.h"
 #include "panel_abi/services.h"
+#include "panel_abi/vocabulary.h"
 
 namespace autoflight {
 
@@ -14,22 +15,11 @@ using namespace panel_abi;
 namespace {
 
 // Simulator variables, refreshed with lookup_var right before each use.
-ModuleVariable vertical_speed = {.token = 0x41};      // 1/256 m/s
-ModuleVariable altitude = {.token = 0x4a};
-ModuleVariable autopilot_master = {.token = 0x67};
-ModuleVariable altitude_target = {.token = 0x6d};
-ModuleVariable vertical_speed_target = {.token = 0x78};  // feet per minute
-
-// The simulator's vertical speed unit per foot per minute.
-constexpr double kVerticalSpeedUnitsPerFpm = 1.30048;
-
-// Key events that set the targets and switch the simulator's mode pair.
-constexpr uint32_t kSetVerticalSpeedTarget = 0x101f4;
-constexpr uint32_t kSetAltitudeTarget = 0x1024c;
-constexpr uint32_t kEngageFirst = 0x10243;
-constexpr uint32_t kEngageSecond = 0x10237;
-constexpr uint32_t kDisengageFirst = 0x10244;
-constexpr uint32_t kDisengageSecond = 0x10238;
+ModuleVariable vertical_speed = {.token = token::kVerticalSpeed};  // 1/256 m/s
+ModuleVariable altitude = {.token = token::kAltitude};
+ModuleVariable autopilot_master = {.token = token::kAutopilotMaster};
+ModuleVariable altitude_target = {.token = token::kAltitudeTarget};
+ModuleVariable vertical_speed_target = {.token = token::kVerticalSpeedTarget};  // feet per minute
 
 // The knob steps the vertical-speed target by this much and never beyond the limit.
 constexpr double kKnobStepFpm = 100.0;
@@ -67,20 +57,20 @@ double master_case_of_own_flag(const Element* element) {
 // The aircraft's vertical speed in feet per minute; the variable keeps the converted value.
 double vertical_speed_fpm() {
     lookup_var(&vertical_speed);
-    vertical_speed.value.number /= kVerticalSpeedUnitsPerFpm;
+    vertical_speed.value.number /= units::kVerticalSpeedUnitsPerFpm;
     return vertical_speed.value.number;
 }
 
 void engage(int32_t vertical_speed_fpm_target, int32_t altitude_target_value) {
-    trigger_key_event(kSetVerticalSpeedTarget, vertical_speed_fpm_target);
-    trigger_key_event(kSetAltitudeTarget, altitude_target_value);
-    trigger_key_event(kEngageFirst, 0);
-    trigger_key_event(kEngageSecond, 0);
+    trigger_key_event(event::kSetVerticalSpeedTarget, vertical_speed_fpm_target);
+    trigger_key_event(event::kSetAltitudeTarget, altitude_target_value);
+    trigger_key_event(event::kVerticalAutopilotFirstOn, 0);
+    trigger_key_event(event::kVerticalAutopilotSecondOn, 0);
 }
 
 void disengage() {
-    trigger_key_event(kDisengageFirst, 0);
-    trigger_key_event(kDisengageSecond, 0);
+    trigger_key_event(event::kVerticalAutopilotFirstOff, 0);
+    trigger_key_event(event::kVerticalAutopilotSecondOff, 0);
 }
 
 // Exactly one vertical mode flag set, the others cleared.
@@ -177,7 +167,7 @@ int32_t GAUGE_CALL knob_decrease_turned(MousePosition*, uint32_t) {
     const int32_t stepped = target <= -(kKnobLimitFpm - kKnobStepFpm)
                                 ? truncate_to_int(-kKnobLimitFpm)
                                 : truncate_to_int(target - kKnobStepFpm);
-    trigger_key_event(kSetVerticalSpeedTarget, stepped);
+    trigger_key_event(event::kSetVerticalSpeedTarget, stepped);
     return 0;
 }
 
@@ -186,7 +176,7 @@ int32_t GAUGE_CALL knob_increase_turned(MousePosition*, uint32_t) {
     const int32_t stepped = target >= kKnobLimitFpm - kKnobStepFpm
                                 ? truncate_to_int(kKnobLimitFpm)
                                 : truncate_to_int(target + kKnobStepFpm);
-    trigger_key_event(kSetVerticalSpeedTarget, stepped);
+    trigger_key_event(event::kSetVerticalSpeedTarget, stepped);
     return 0;
 }
 

@@ -3,6 +3,7 @@
 
 #include "module_hooks.h"
 #include "panel_abi/mouse_list.h"
+#include "panel_abi/vocabulary.h"
 
 namespace autoflight {
 
@@ -14,55 +15,50 @@ constexpr uint32_t kFaceFlags = 0x1;
 constexpr uint32_t kAnnunciatorFlags = 0x7;
 constexpr uint32_t kReadoutFlags = 0x8006;
 
-// Key events the host sends straight from the mouse list for the lateral mode buttons.
-constexpr uint32_t kHeadingButtonEvent = 0x10106;
-constexpr uint32_t kNavButtonEvent = 0x100c1;
-constexpr uint32_t kApproachButtonEvent = 0x100bc;
-constexpr uint32_t kBackCourseButtonEvent = 0x100c0;
-
-// Electrical failures of the autopilot blank the window's contents; the face stays.
-const FailureRecord kWindowFailures[] = {
-    {.key = 0x14, .action = kFailureActionBlank, .reserved = 0},
-    {.key = 0x15, .action = kFailureActionBlank, .reserved = 0},
-    {.key = 0, .action = 0, .reserved = 0},
-};
-
 constexpr GaugeHeader* kGauge = &autopilot_gauge.header;
 
-// A one-case annunciator legend in the display window.
-constexpr Icon annunciator(int32_t image_id, Point position, uint32_t token,
+// A one-case annunciator legend in the display window, carrying the simulator variable it
+// shows. Power failures blank it; the face stays.
+constexpr Icon annunciator(int32_t image_id, Point position, uint32_t lit_by,
                            ElementCallback callback) {
     return Icon{
         .header = {.kind = kIcon,
                    .image_id = image_id,
                    .position = position,
                    .gauge = kGauge,
-                   .failures = kWindowFailures,
+                   .failures = failure::kElectricalBlank,
                    .image_flags = kAnnunciatorFlags},
-        .source = {.token = token},
+        .source = {.token = lit_by},
         .case_count = 1,
         .callback = callback,
     };
 }
 
-constinit Icon ready_icon = annunciator(4118, {68, 28}, 0x67, ready_case);
-constinit Icon heading_icon = annunciator(4099, {29, 28}, 0x6a, heading_case);
-constinit Icon nav_icon = annunciator(4102, {93, 28}, 0x69, simulator_mode_case);
-constinit Icon approach_icon = annunciator(4105, {156, 28}, 0x70, simulator_mode_case);
-constinit Icon back_course_icon = annunciator(4106, {222, 28}, 0x71, simulator_mode_case);
-constinit Icon altitude_icon = annunciator(4109, {336, 28}, 0x6c, altitude_case);
-constinit Icon glide_slope_icon = annunciator(4112, {376, 28}, 0x6f, simulator_mode_case);
-constinit Icon gpss_icon = annunciator(4121, {275, 28}, 0x350, simulator_mode_case);
-constinit Icon vertical_speed_icon = annunciator(4115, {404, 28}, 0x77, vertical_speed_case);
+constinit Icon ready_icon = annunciator(4118, {68, 28}, token::kAutopilotMaster, ready_case);
+constinit Icon heading_icon = annunciator(4099, {29, 28}, token::kHeadingMode, heading_case);
+constinit Icon nav_icon = annunciator(4102, {93, 28}, token::kNavMode, simulator_mode_case);
+constinit Icon approach_icon =
+    annunciator(4105, {156, 28}, token::kApproachMode, simulator_mode_case);
+constinit Icon back_course_icon =
+    annunciator(4106, {222, 28}, token::kBackCourseMode, simulator_mode_case);
+constinit Icon altitude_icon = annunciator(4109, {336, 28}, token::kAltitudeHold, altitude_case);
+constinit Icon glide_slope_icon =
+    annunciator(4112, {376, 28}, token::kGlideslopeMode, simulator_mode_case);
+constinit Icon gpss_icon =
+    annunciator(4121, {275, 28}, token::kCourseSourceGps, simulator_mode_case);
+constinit Icon vertical_speed_icon =
+    annunciator(4115, {404, 28}, token::kVerticalModeLamp, vertical_speed_case);
 
 constinit TextString vertical_speed_readout = {
     .header = {.kind = kTextString,
                .image_id = kNoImage,
                .position = {435, 28},
                .gauge = kGauge,
-               .failures = kWindowFailures,
+               .failures = failure::kElectricalBlank,
                .image_flags = kReadoutFlags},
-    .sources = {{.token = 0x41}, {.token = 0}, {.token = 0}},
+    .sources = {{.token = token::kVerticalSpeed},
+                {.token = token::kNone},
+                {.token = token::kNone}},
     .box = {35, 18},
     .text_colour = 0x080808,
     .background_colour = 0x66b4cf,
@@ -73,7 +69,7 @@ constinit TextString vertical_speed_readout = {
     .format = kTextCentred,
     .char_count = 3,
     .highlights = nullptr,
-    .wind_marker = 0,
+    .font_size = 0,
     .callback = vertical_speed_text,
 };
 
@@ -100,10 +96,10 @@ constinit Element* element_list[] = {&face.header};
 
 constinit MouseArea mouse_list[] = {
     mouse_group({0, 0, 0, 0}),
-    mouse_key_area({26, 77, 44, 18}, kCursorPush, kMouseLeftClick, kHeadingButtonEvent),
-    mouse_key_area({91, 77, 44, 18}, kCursorPush, kMouseLeftClick, kNavButtonEvent),
-    mouse_key_area({157, 77, 44, 18}, kCursorPush, kMouseLeftClick, kApproachButtonEvent),
-    mouse_key_area({222, 77, 44, 18}, kCursorPush, kMouseLeftClick, kBackCourseButtonEvent),
+    mouse_key_area({26, 77, 44, 18}, kCursorPush, kMouseLeftClick, event::kHeadingMode),
+    mouse_key_area({91, 77, 44, 18}, kCursorPush, kMouseLeftClick, event::kNavMode),
+    mouse_key_area({157, 77, 44, 18}, kCursorPush, kMouseLeftClick, event::kApproachMode),
+    mouse_key_area({222, 77, 44, 18}, kCursorPush, kMouseLeftClick, event::kBackCourseMode),
     mouse_handler_area({288, 77, 44, 18}, kCursorPush, kMouseLeftClick, altitude_hold_pressed),
     // The unmarked strip between ALT and VS.
     mouse_handler_area({336, 77, 16, 18}, kCursorPush, kMouseLeftClick,

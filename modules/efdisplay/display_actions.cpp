@@ -5,26 +5,20 @@
 #include "navigation_selections.h"
 #include "panel_abi/numbers.h"
 #include "panel_abi/services.h"
+#include "panel_abi/vocabulary.h"
 
 namespace efdisplay {
 
 using namespace panel_abi;
 
-ModuleVariable heading_variable = {.token = 0x51};
-
 namespace {
 
-// Bearings towards the stations, refreshed right before use.
-ModuleVariable vor1_relative_bearing = {.token = 0x226};  // degrees from the nose
-ModuleVariable vor2_relative_bearing = {.token = 0x3b};   // degrees from the nose
-ModuleVariable adf_relative_bearing = {.token = 0x27};    // degrees from the nose
-ModuleVariable gps_waypoint_bearing = {.token = 0x344};   // radians
-
-constexpr double kDegreesPerRadian = 57.29578;
-
-constexpr uint32_t kVor2 = 2;
-constexpr uint32_t kGps = 3;
-constexpr uint32_t kLastSource = 4;
+// Bearings towards the stations, refreshed right before use: relative to the nose in degrees,
+// the GPS waypoint's in radians.
+ModuleVariable vor1_relative_bearing = {.token = token::kVor1RelativeBearing};
+ModuleVariable vor2_relative_bearing = {.token = token::kVor2RelativeBearing};
+ModuleVariable adf_relative_bearing = {.token = token::kAdfRelativeBearing};
+ModuleVariable gps_waypoint_bearing = {.token = token::kGpsBearing};
 
 // Courses from a relative bearing wrap only above 360, so 360 stays 360. The comparison is
 // unsigned: a negative sum also counts as above 360.
@@ -37,12 +31,14 @@ int32_t wrap_from_360(int32_t course) {
     return static_cast<uint32_t>(course) >= 360u ? course - 360 : course;
 }
 
-uint32_t next_bearing_source(uint32_t source) { return source >= kLastSource ? 0 : source + 1; }
+uint32_t next_bearing_source(uint32_t source) {
+    return source >= kSourceAdf ? kSourceOff : source + 1;
+}
 
 }  // namespace
 
 int32_t GAUGE_CALL next_navigation_source(MousePosition*, uint32_t) {
-    nav_source = nav_source >= kLastSource ? 1 : nav_source + 1;
+    nav_source = nav_source >= kSourceAdf ? kSourceVor1 : nav_source + 1;
     return 0;
 }
 
@@ -62,30 +58,30 @@ int32_t GAUGE_CALL toggle_speed_or_time(MousePosition*, uint32_t) {
 }
 
 int32_t GAUGE_CALL course_direct(MousePosition*, uint32_t) {
-    // The heading is the value last refreshed by a compass card or by heading sync.
+    // The heading is the value last refreshed by a situation display or by heading sync.
     const double heading = heading_variable.value.number;
     switch (nav_source) {
-        case 1: {
+        case kSourceVor1: {
             const double bearing = lookup_number(&vor1_relative_bearing);
-            trigger_key_event(kSetVor1CourseEvent,
+            trigger_key_event(event::kSetVor1Course,
                               wrap_above_360(truncate_to_int(bearing + heading + 1.0)));
             break;
         }
-        case kVor2: {
+        case kSourceVor2: {
             const double bearing = lookup_number(&vor2_relative_bearing);
-            trigger_key_event(kSetVor2CourseEvent,
+            trigger_key_event(event::kSetVor2Course,
                               wrap_above_360(truncate_to_int(bearing + heading + 1.0)));
             break;
         }
-        case kGps: {
+        case kSourceGps: {
             const double bearing = lookup_number(&gps_waypoint_bearing);
-            trigger_key_event(kSetVor1CourseEvent,
-                              wrap_from_360(truncate_to_int(bearing * kDegreesPerRadian)));
+            trigger_key_event(event::kSetVor1Course,
+                              wrap_from_360(truncate_to_int(bearing * units::kDegreesPerRadian)));
             break;
         }
         default: {  // ADF: the relative bearing plus the heading, nothing added
             const double bearing = lookup_number(&adf_relative_bearing);
-            trigger_key_event(kSetVor1CourseEvent,
+            trigger_key_event(event::kSetVor1Course,
                               wrap_above_360(truncate_to_int(bearing + heading)));
             break;
         }
@@ -94,17 +90,20 @@ int32_t GAUGE_CALL course_direct(MousePosition*, uint32_t) {
 }
 
 int32_t GAUGE_CALL course_up(MousePosition*, uint32_t) {
-    trigger_key_event(nav_source == kVor2 ? kVor2CourseUpEvent : kVor1CourseUpEvent, 0);
+    const bool vor2 = nav_source == kSourceVor2;
+    trigger_key_event(vor2 ? event::kVor2CourseUp : event::kVor1CourseUp, 0);
     return 0;
 }
 
 int32_t GAUGE_CALL course_down(MousePosition*, uint32_t) {
-    trigger_key_event(nav_source == kVor2 ? kVor2CourseDownEvent : kVor1CourseDownEvent, 0);
+    const bool vor2 = nav_source == kSourceVor2;
+    trigger_key_event(vor2 ? event::kVor2CourseDown : event::kVor1CourseDown, 0);
     return 0;
 }
 
 int32_t GAUGE_CALL sync_heading(MousePosition*, uint32_t) {
-    trigger_key_event(kSetSelectedHeadingEvent, truncate_to_int(lookup_number(&heading_variable)));
+    const double heading = lookup_number(&heading_variable);
+    trigger_key_event(event::kSetSelectedHeading, truncate_to_int(heading));
     return 0;
 }
 

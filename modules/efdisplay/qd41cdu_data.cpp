@@ -3,6 +3,7 @@
 #include "display_actions.h"
 #include "module_hooks.h"
 #include "panel_abi/mouse_list.h"
+#include "panel_abi/vocabulary.h"
 #include "qd41cdu.h"
 #include "situation_chain.h"
 
@@ -16,12 +17,8 @@ constexpr situation::Layout kLayout = {
     .gauge = &qd41cdu_gauge.header,
     .background_id = 4096,
     .shift_down = 10,
-    .card_failures = situation::kScreenFailures,
+    .card_failures = failure::kElectricalBlank,
 };
-
-// Key events the triangle buttons carry in their own mouse records.
-constexpr uint32_t kUpTriangleEvent = 0x10311;
-constexpr uint32_t kDownTriangleEvent = 0x10312;
 
 constexpr uint32_t kSteppingClick = kMouseLeftClick | kMouseRepeat;
 
@@ -48,12 +45,12 @@ constinit MouseArea mouse_list[] = {
     mouse_handler_area({390, 70, 20, 20}, kCursorPush, kMouseLeftClick, toggle_speed_or_time),
     // The left and right halves of the SYNC knob.
     mouse_key_area({325, 350, 22, 60}, kCursorDecrease, kSteppingClick,
-                   kSelectedHeadingDownEvent),
+                   event::kSelectedHeadingDown),
     mouse_key_area({406, 350, 22, 60}, kCursorIncrease, kSteppingClick,
-                   kSelectedHeadingUpEvent),
+                   event::kSelectedHeadingUp),
     // The up and down triangle buttons.
-    mouse_key_area({393, 120, 20, 40}, kCursorIncrease, kMouseLeftClick, kUpTriangleEvent),
-    mouse_key_area({393, 196, 20, 40}, kCursorDecrease, kMouseLeftClick, kDownTriangleEvent),
+    mouse_key_area({393, 120, 20, 40}, kCursorIncrease, kMouseLeftClick, event::kBezelTriangleUp),
+    mouse_key_area({393, 196, 20, 40}, kCursorDecrease, kMouseLeftClick, event::kBezelTriangleDown),
     mouse_group_end(),
     mouse_list_end(),
 };

@@ -7,6 +7,8 @@
 #include "navigation_selections.h"
 #include "panel_abi/numbers.h"
 #include "panel_abi/services.h"
+#include "panel_abi/vocabulary.h"
+#include "visibility.h"
 
 namespace efdisplay {
 
@@ -15,25 +17,12 @@ using namespace panel_abi;
 namespace {
 
 // Simulator variables the callbacks read, refreshed immediately before each use.
-ModuleVariable pitch_variable = {.token = 0x4d};         // degrees
-ModuleVariable bank_variable = {.token = 0x50};          // degrees
-ModuleVariable radio_altitude_variable = {.token = 0x266};  // metres
+ModuleVariable pitch_variable = {.token = token::kPitchAttitude};           // degrees
+ModuleVariable bank_variable = {.token = token::kBankAttitude};             // degrees
+ModuleVariable radio_altitude_variable = {.token = token::kRadioAltitude};  // metres
 
 constexpr int32_t kCommandPitchLimit = 45;  // degrees of pitch error the bars follow
-constexpr double kFeetPerMetre = 3.2808;
 constexpr uint32_t kRadioAltitudeCeilingFeet = 2500;
-
-double refreshed(ModuleVariable& variable) {
-    lookup_var(&variable);
-    return variable.value.number;
-}
-
-void show(Element* element, bool shown) {
-    if (shown)
-        element->image_flags &= ~kImageHidden;
-    else
-        element->image_flags |= kImageHidden;
-}
 
 }  // namespace
 
@@ -42,7 +31,7 @@ double GAUGE_CALL command_pitch(Element* element) {
     const int32_t director = truncate_to_int(bars->x_source.value.number);
     show(element, (director & 0xff) == 1);
 
-    const double pitch = refreshed(pitch_variable);
+    const double pitch = lookup_number(&pitch_variable);
     int32_t error = static_cast<int16_t>(truncate_to_int(pitch - bars->y_source.value.number));
     if (error > kCommandPitchLimit) error = kCommandPitchLimit;
     if (error < -kCommandPitchLimit) error = -kCommandPitchLimit;
@@ -51,13 +40,13 @@ double GAUGE_CALL command_pitch(Element* element) {
 
 double GAUGE_CALL command_bank(Element* element) {
     auto* bars = reinterpret_cast<Sprite*>(element);
-    return refreshed(bank_variable) - bars->rotation_source.value.number;
+    return lookup_number(&bank_variable) - bars->rotation_source.value.number;
 }
 
 double GAUGE_CALL radio_altitude_text(Element* element) {
     auto* text = reinterpret_cast<TextString*>(element);
     const auto feet = static_cast<uint16_t>(
-        truncate_to_int(refreshed(radio_altitude_variable) * kFeetPerMetre));
+        truncate_to_int(lookup_number(&radio_altitude_variable) * units::kFeetPerMetre));
     if (feet < kRadioAltitudeCeilingFeet)
         std::snprintf(text->buffer, kTextBufferBytes, "%4d", static_cast<int>(feet));
     else

@@ -14,10 +14,13 @@ namespace efdisplay {
 double GAUGE_CALL command_pitch(panel_abi::Element* element);
 double GAUGE_CALL command_bank(panel_abi::Element* element);
 
-// Localizer scale (icon case 0 lit, -1 dark) and pointer (hidden without a localizer). The
-// glideslope items use the situation displays' glideslope rules.
+// Localizer scale (icon case 0 lit, -1 dark) and pointer (hidden without a localizer), and
+// the glideslope scale and pointer by the situation displays' glideslope rules
+// (vor_receiver.h).
 double GAUGE_CALL localizer_scale(panel_abi::Element* element);
 double GAUGE_CALL localizer_pointer(panel_abi::Element* element);
+double GAUGE_CALL attitude_glideslope_scale(panel_abi::Element* element);
+double GAUGE_CALL attitude_glideslope_pointer(panel_abi::Element* element);
 
 // Radio altitude in feet below 2500 ft, blank above.
 double GAUGE_CALL radio_altitude_text(panel_abi::Element* element);

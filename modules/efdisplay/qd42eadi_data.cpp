@@ -2,8 +2,8 @@
 // the only child of the one before it, so the chain's order is the drawing order.
 #include "module_hooks.h"
 #include "panel_abi/mouse_list.h"
+#include "panel_abi/vocabulary.h"
 #include "qd42eadi.h"
-#include "situation_rules.h"
 
 namespace efdisplay {
 
@@ -17,13 +17,6 @@ constexpr uint32_t kTextFlags = 0x6;
 
 constexpr uint32_t kGreen = 0x00ff00;
 
-// Electrical failures blank everything on the screen; the bezel stays.
-const FailureRecord kScreenFailures[] = {
-    {.key = 0x14, .action = kFailureActionBlank, .reserved = 0},
-    {.key = 0x15, .action = kFailureActionBlank, .reserved = 0},
-    {.key = 0, .action = 0, .reserved = 0},
-};
-
 constexpr GaugeHeader* kGauge = &qd42eadi_gauge.header;
 
 constexpr Element screen_element(ElementKind kind, int32_t image_id, Point position,
@@ -35,14 +28,15 @@ constexpr Element screen_element(ElementKind kind, int32_t image_id, Point posit
                    .offset = offset,
                    .gauge = kGauge,
                    .children = children,
-                   .failures = kScreenFailures,
+                   // Power failures blank everything on the screen; the bezel stays.
+                   .failures = failure::kElectricalBlank,
                    .image_flags = flags};
 }
 
 // 9: marker beacon lights, cases 8448 (outer), 8449 (middle), 8450 (inner).
 constinit Icon marker_lights = {
     .header = screen_element(kIcon, 8448, {70, 330}, nullptr),
-    .source = {.token = 0x162},
+    .source = {.token = token::kMarkerBeacon},
     .case_count = 3,
     .callback = marker_light,
 };
@@ -52,7 +46,9 @@ constinit Element* after_radio_altitude[] = {&marker_lights.header, nullptr};
 constinit TextString radio_altitude = {
     .header = screen_element(kTextString, kNoImage, {330, 50}, after_radio_altitude,
                              kTextFlags),
-    .sources = {{.token = 0x266}, {.token = 0}, {.token = 0}},
+    .sources = {{.token = token::kRadioAltitude},
+                {.token = token::kNone},
+                {.token = token::kNone}},
     .box = {45, 20},
     .text_colour = kGreen,
     .background_colour = 0,
@@ -63,7 +59,7 @@ constinit TextString radio_altitude = {
     .format = kTextCentred,
     .char_count = 4,
     .highlights = nullptr,
-    .wind_marker = 0,
+    .font_size = 0,
     .callback = radio_altitude_text,
 };
 constinit Element* after_localizer_pointer[] = {&radio_altitude.header, nullptr};
@@ -71,9 +67,9 @@ constinit Element* after_localizer_pointer[] = {&radio_altitude.header, nullptr}
 // 7: localizer pointer, moved across the scale by the course deviation.
 constinit Slider localizer_bar = {
     .header = screen_element(kSlider, 8336, {216, 307}, after_localizer_pointer),
-    .x_source = {.token = 0},
+    .x_source = {.token = token::kNone},
     .x_scale = -0.5,
-    .y_source = {.token = 0},
+    .y_source = {.token = token::kNone},
     .y_scale = 0.0,
     .x_callback = localizer_pointer,
     .y_callback = nullptr,
@@ -83,7 +79,7 @@ constinit Element* after_localizer_scale[] = {&localizer_bar.header, nullptr};
 // 6: localizer scale.
 constinit Icon localizer_dots = {
     .header = screen_element(kIcon, 8320, {138, 307}, after_localizer_scale),
-    .source = {.token = 0},
+    .source = {.token = token::kNone},
     .case_count = 1,
     .callback = localizer_scale,
 };
@@ -93,21 +89,21 @@ constinit Element* after_glideslope_pointer[] = {&localizer_dots.header, nullptr
 // as the situation displays' glideslope pointer.
 constinit Slider glideslope_box = {
     .header = screen_element(kSlider, 8304, {355, 185}, after_glideslope_pointer),
-    .x_source = {.token = 0},
+    .x_source = {.token = token::kNone},
     .x_scale = 0.0,
-    .y_source = {.token = 0x29},
+    .y_source = {.token = token::kVor1GlideslopeDeviation},
     .y_scale = 0.6,
     .x_callback = nullptr,
-    .y_callback = glideslope_pointer_value,
+    .y_callback = attitude_glideslope_pointer,
 };
 constinit Element* after_glideslope_scale[] = {&glideslope_box.header, nullptr};
 
 // 4: glideslope scale, lit by the same rule as the situation displays' scale.
 constinit Icon glideslope_dots = {
     .header = screen_element(kIcon, 8288, {345, 118}, after_glideslope_scale),
-    .source = {.token = 0},
+    .source = {.token = token::kNone},
     .case_count = 1,
-    .callback = glideslope_scale_case,
+    .callback = attitude_glideslope_scale,
 };
 constinit Element* after_bank_scale[] = {&glideslope_dots.header, nullptr};
 
@@ -115,7 +111,7 @@ constinit Element* after_bank_scale[] = {&glideslope_dots.header, nullptr};
 constinit Needle bank_scale = {
     .header = screen_element(kNeedle, 8256, {216, 196}, after_bank_scale, kPictureFlags,
                              {126, 126}),
-    .source = {.token = 0x4f},
+    .source = {.token = token::kBankScale},
     .table = nullptr,
     .table_rows = 0,
     .max_turn_degrees = 0,
@@ -127,11 +123,11 @@ constinit Element* after_command_bars[] = {&bank_scale.header, nullptr};
 constinit Sprite command_bars = {
     .header = screen_element(kSprite, 8272, {90, 72}, after_command_bars, kPictureFlags,
                              {216, 196}),
-    .x_source = {.token = 0x318},
+    .x_source = {.token = token::kFlightDirectorOn},
     .x_scale = 1.0,
-    .y_source = {.token = 0x319},
+    .y_source = {.token = token::kFlightDirectorPitch},
     .y_scale = -1.244,
-    .rotation_source = {.token = 0x31a},
+    .rotation_source = {.token = token::kFlightDirectorBank},
     .rotation_scale = -1.0,
     .texture_scale_x = 1.0f,
     .texture_scale_y = 1.0f,
@@ -145,11 +141,11 @@ constinit Element* after_sphere[] = {&command_bars.header, nullptr};
 constinit Sprite sphere = {
     .header = screen_element(kSprite, 8208, {90, 72}, after_sphere, kPictureFlags,
                              {216, 196}),
-    .x_source = {.token = 0},
+    .x_source = {.token = token::kNone},
     .x_scale = 0.0,
-    .y_source = {.token = 0x4e},
+    .y_source = {.token = token::kSpherePitch},
     .y_scale = 4.0,
-    .rotation_source = {.token = 0x50},
+    .rotation_source = {.token = token::kBankAttitude},
     .rotation_scale = -1.0,
     .texture_scale_x = 1.0f,
     .texture_scale_y = 1.0f,

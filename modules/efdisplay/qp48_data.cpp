@@ -2,6 +2,7 @@
 #include "display_actions.h"
 #include "module_hooks.h"
 #include "panel_abi/mouse_list.h"
+#include "panel_abi/vocabulary.h"
 #include "qp48.h"
 
 namespace efdisplay {
@@ -45,9 +46,9 @@ constinit MouseArea mouse_list[] = {
     mouse_handler_area({85, 94, 20, 25}, kCursorIncrease, kMouseLeftClickRepeat, course_up),
     // The left and right halves of the SYNC knob step the selected heading in the simulator.
     mouse_key_area({305, 94, 20, 25}, kCursorDecrease, kMouseLeftClickRepeat,
-                   kSelectedHeadingDownEvent),
+                   event::kSelectedHeadingDown),
     mouse_key_area({355, 94, 20, 25}, kCursorIncrease, kMouseLeftClickRepeat,
-                   kSelectedHeadingUpEvent),
+                   event::kSelectedHeadingUp),
     mouse_group_end(),
     mouse_list_end(),
 };

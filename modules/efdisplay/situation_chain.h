@@ -3,15 +3,13 @@
 #pragma once
 
 #include "situation_elements.h"
-#include "situation_rules.h"
 
 namespace efdisplay::situation {
 
 template <const Layout& layout>
 struct Chain {
     // Built last element first so that each one can name its successor.
-    static inline constinit Icon annunciator =
-        icon(layout, kAnnunciatorStep, {50, 140}, 6, navigation_source_case, nullptr);
+    static inline constinit Icon annunciator = icon(layout, kAnnunciator, nullptr);
     static inline constinit Element* bearing1_label_next[] = {&annunciator.header, nullptr};
     static inline constinit TextString bearing1_label =
         text(layout, kBearing1LabelReadout, bearing1_label_next);
@@ -45,32 +43,29 @@ struct Chain {
     static inline constinit TextString heading_readout =
         text(layout, kHeadingReadout, heading_readout_next);
     static inline constinit Element* wind_arrow_next[] = {&heading_readout.header, nullptr};
-    static inline constinit Needle wind_arrow =
-        needle(layout, kWindArrowStep, {88, 95}, {15, 6}, 0x158, wind_arrow_value, wind_arrow_next);
+    static inline constinit Needle wind_arrow = needle(layout, kWindArrow, wind_arrow_next);
     static inline constinit Element* glideslope_pointer_next[] = {&wind_arrow.header, nullptr};
     static inline constinit Slider glideslope_pointer_slider =
         situation::glideslope_pointer(layout, glideslope_pointer_next);
     static inline constinit Element* glideslope_scale_next[] = {&glideslope_pointer_slider.header,
                                                                 nullptr};
-    static inline constinit Icon glideslope_scale = icon(
-        layout, kGlideslopeScaleStep, {330, 128}, 1, glideslope_scale_case, glideslope_scale_next);
+    static inline constinit Icon glideslope_scale =
+        icon(layout, kGlideslopeScale, glideslope_scale_next);
     static inline constinit Element* heading_bug_next[] = {&glideslope_scale.header, nullptr};
-    static inline constinit Needle heading_bug = needle(
-        layout, kHeadingBugStep, kCentre, {-127, 16}, 0x6b, heading_bug_value, heading_bug_next);
+    static inline constinit Needle heading_bug = needle(layout, kHeadingBug, heading_bug_next);
     static inline constinit Element* bearing2_pointer_next[] = {&heading_bug.header, nullptr};
     static inline constinit Needle bearing2_pointer =
-        needle(layout, kBearing2Step, kCentre, {126, 13}, 0x27, bearing2_pointer_value,
-               bearing2_pointer_next);
+        needle(layout, kBearing2Pointer, bearing2_pointer_next);
     static inline constinit Element* bearing1_pointer_next[] = {&bearing2_pointer.header, nullptr};
     static inline constinit Needle bearing1_pointer =
-        needle(layout, kBearing1Step, kCentre, {126, 13}, 0x3b, bearing1_pointer_value,
-               bearing1_pointer_next);
+        needle(layout, kBearing1Pointer, bearing1_pointer_next);
     static inline constinit Element* course_pointer_next[] = {&bearing1_pointer.header, nullptr};
-    static inline constinit Needle course_pointer = needle(
-        layout, kCoursePointerStep, kCentre, {62, 125}, 0x356, course_value, course_pointer_next);
+    static inline constinit Needle course_pointer =
+        needle(layout, kCoursePointer, course_pointer_next);
     static inline constinit Element* deviation_bar_next[] = {&course_pointer.header, nullptr};
     static inline constinit Sprite deviation_bar_sprite =
         situation::deviation_bar(layout, deviation_bar_next);
+    // The first element with a callback: it opens the frame (kCompassCard).
     static inline constinit Element* compass_card_next[] = {&deviation_bar_sprite.header, nullptr};
     static inline constinit Needle compass_card_needle =
         situation::compass_card(layout, compass_card_next);

@@ -1,15 +1,17 @@
 // The situation display's rules: compass card, course pointer and deviation bar, bearing
-// pointers, heading bug, glideslope, wind, annunciator and readouts, steered by the module's
-// navigation selections.
+// pointers, heading bug, glideslope, wind, annunciator and readouts. Each reads the frame the
+// compass card opened (situation_frame.h) and, where the element carries them, its own
+// variables, which the host refreshed right before the call.
 #include "situation_rules.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "display_actions.h"
 #include "navigation_selections.h"
 #include "panel_abi/numbers.h"
-#include "panel_abi/services.h"
+#include "panel_abi/vocabulary.h"
+#include "situation_frame.h"
+#include "visibility.h"
 
 namespace efdisplay {
 
@@ -17,53 +19,40 @@ using namespace panel_abi;
 
 namespace {
 
-// Simulator variables, refreshed with lookup_var right before each use. The heading
-// (heading_variable) is refreshed only by the compass card; every other rule uses the value
-// the card read in the same frame.
-ModuleVariable vor1_bearing = {.token = 0x226};       // degrees from the nose
-ModuleVariable vor2_bearing = {.token = 0x3b};        // degrees from the nose
-ModuleVariable adf_bearing = {.token = 0x27};         // degrees from the nose
-ModuleVariable gps_bearing = {.token = 0x34e};        // compass degrees
-ModuleVariable gps_distance = {.token = 0x343};       // metres
-ModuleVariable gps_ground_speed = {.token = 0x340};   // metres per second
-ModuleVariable gps_cross_track = {.token = 0x345};    // metres
-ModuleVariable vor1_flags = {.token = 0x2e};
-ModuleVariable vor2_flags = {.token = 0x37};
-ModuleVariable vor1_deviation = {.token = 0x28};
-ModuleVariable vor2_deviation = {.token = 0x32};
-ModuleVariable vor1_glideslope = {.token = 0x29};
-ModuleVariable vor2_glideslope = {.token = 0x372};
-ModuleVariable vor1_course = {.token = 0x2d};
-ModuleVariable vor2_course = {.token = 0x36};
-ModuleVariable dme1_distance = {.token = 0x1f};       // NM, -1.0 when there is no DME
-ModuleVariable dme1_speed = {.token = 0x20};          // knots
-ModuleVariable dme2_distance = {.token = 0x23};
-ModuleVariable dme2_speed = {.token = 0x24};
+const SituationFrame& frame = situation_frame;
 
-constexpr uint32_t kSourceOff = 0;
-constexpr uint32_t kSourceVor1 = 1;
-constexpr uint32_t kSourceVor2 = 2;
-constexpr uint32_t kSourceGps = 3;
-constexpr uint32_t kSourceAdf = 4;
+// The course pointer, drawn pointing up, turns by course − (heading − 0.5).
+constexpr double kCourseOffset = 0.5;
+// The bearing pointers, heading bug and wind arrow are drawn along 3 o'clock from their pivot.
+// To point at a bearing from the nose they turn a quarter turn less than it; to point at a
+// compass direction on the turning card, by (heading + 89.5) less than it.
+constexpr double kQuarterTurn = 90.0;
+constexpr double kCardQuarterTurn = 89.5;
 
-// Receiver flag bits.
-constexpr int32_t kGlideslopeReceived = 0x40;
-constexpr int32_t kLocalizerTuned = 0x80;
-
-constexpr double kNauticalMilesPerMetre = 0.00054;
-constexpr double kKnotsPerMetrePerSecond = 1.944;
 // The GPS cross-track full scale (5 NM) maps to 127 deviation units.
 constexpr double kCrossTrackLimitNm = 5.0;
 constexpr double kDeviationUnitsPerNm = 25.4;
 
+// GPS distances from 100 NM up are shown without a decimal.
+constexpr double kWholeMilesFrom = 100.0;
+constexpr double kSecondsPerHour = 3600.0;
+// The DME time to go is blank from an hour on.
+constexpr uint32_t kMinutesShown = 60;
+
 constexpr double kDark = -1.0;
-constexpr int32_t kNoDmeData = -1;
+
+// Annunciator pictures.
+constexpr double kVor1Picture = 0.0;
+constexpr double kLoc1Picture = 1.0;
+constexpr double kVor2Picture = 2.0;
+constexpr double kLoc2Picture = 3.0;
+constexpr double kGpsPicture = 4.0;
+constexpr double kAdfPicture = 5.0;
 
 const char kSixBlanks[] = "      ";
 
-double heading() { return heading_variable.value.number; }
-
-int32_t flags_of(ModuleVariable* receiver) { return truncate_to_int(lookup_number(receiver)); }
+// The turn that brings a 3 o'clock picture from a compass direction onto the card.
+double card_turn() { return frame.heading + kCardQuarterTurn; }
 
 char* buffer_of(Element* element) { return reinterpret_cast<TextString*>(element)->buffer; }
 
@@ -71,11 +60,8 @@ double own_number(Element* element, int index) {
     return reinterpret_cast<TextString*>(element)->sources[index].value.number;
 }
 
-void show(Element* element, bool shown) {
-    if (shown)
-        element->image_flags &= ~kImageHidden;
-    else
-        element->image_flags |= kImageHidden;
+double own_needle_number(Element* element) {
+    return reinterpret_cast<Needle*>(element)->source.value.number;
 }
 
 void write_text(Element* element, const char* text) {
@@ -88,39 +74,34 @@ void write_degrees(Element* element, const char* format, double degrees) {
     std::snprintf(buffer_of(element), kTextBufferBytes, format, shown);
 }
 
-// The course of the navigation source: VOR 2's when it is selected, VOR 1's otherwise.
-double selected_course() {
-    return nav_source == kSourceVor2 ? lookup_number(&vor2_course)
-                                     : lookup_number(&vor1_course);
-}
-
 double bearing_pointer_value(Element* element, uint32_t source) {
     show(element, source != kSourceOff);
     switch (source) {
-    case kSourceVor1: return lookup_number(&vor1_bearing) - 90.0;
-    case kSourceVor2: return lookup_number(&vor2_bearing) - 90.0;
-    case kSourceGps: return lookup_number(&gps_bearing) - (heading() + 89.5);
-    case kSourceAdf: return lookup_number(&adf_bearing) - 90.0;
+    case kSourceVor1: return frame.vor1_bearing - kQuarterTurn;
+    case kSourceVor2: return frame.vor2_bearing - kQuarterTurn;
+    case kSourceGps: return frame.gps_bearing - card_turn();
+    case kSourceAdf: return frame.adf_bearing - kQuarterTurn;
     default: return 0.0;
     }
 }
 
 void write_dme_distance(Element* element, double distance_nm) {
-    if (distance_nm == kNoDmeData)
+    if (distance_nm == kNoDmeDistance)
         write_text(element, "--.- NM");
     else
         std::snprintf(buffer_of(element), kTextBufferBytes, "%4.1f NM", distance_nm);
 }
 
-// Distance to the source: the element's own DME variables (0x1f, 0x23), or the GPS.
+// Distance to the source: the element's own DME variables (Dme1Distance, Dme2Distance), or
+// the GPS.
 void write_distance(Element* element, uint32_t source) {
     switch (source) {
     case kSourceVor1: write_dme_distance(element, own_number(element, 0)); return;
     case kSourceVor2: write_dme_distance(element, own_number(element, 1)); return;
     case kSourceGps: {
-        const double nm = lookup_number(&gps_distance) * kNauticalMilesPerMetre;
-        std::snprintf(buffer_of(element), kTextBufferBytes, nm < 100.0 ? "%4.1f NM" : "%4.0f NM",
-                      nm);
+        const double nm = frame.gps_distance * units::kNauticalMilesPerMetre;
+        std::snprintf(buffer_of(element), kTextBufferBytes,
+                      nm < kWholeMilesFrom ? "%4.1f NM" : "%4.0f NM", nm);
         return;
     }
     default: write_text(element, kSixBlanks); return;
@@ -142,16 +123,15 @@ void write_minutes_seconds(Element* element, uint32_t minutes, uint32_t seconds)
 }
 
 // Time to go from a DME: blank without speed, and from an hour on.
-void write_dme_time(Element* element, ModuleVariable* distance, ModuleVariable* speed) {
-    const double nm = lookup_number(distance);
-    const double knots = lookup_number(speed);
-    if (knots == 0.0) {
+void write_dme_time(Element* element, const DmeReading& dme) {
+    if (dme.speed == 0.0) {
         write_text(element, kSixBlanks);
         return;
     }
-    const auto t = static_cast<uint32_t>(truncate_to_int(nm * 3600.0 / knots));
+    const double seconds = dme.distance * kSecondsPerHour / dme.speed;
+    const auto t = static_cast<uint32_t>(truncate_to_int(seconds));
     const uint32_t minutes = t / 60;
-    if (minutes < 60)
+    if (minutes < kMinutesShown)
         write_minutes_seconds(element, minutes, t % 60);
     else
         write_text(element, kSixBlanks);
@@ -170,24 +150,22 @@ uint32_t gps_seconds_to_go(double metres, double metres_per_second) {
 
 // Time to go to the GPS waypoint: whole hours are dropped, and it never blanks.
 void write_gps_time(Element* element) {
-    const double metres = lookup_number(&gps_distance);
-    const double metres_per_second = lookup_number(&gps_ground_speed);
-    const uint32_t t = gps_seconds_to_go(metres, metres_per_second);
+    const uint32_t t = gps_seconds_to_go(frame.gps_distance, frame.gps_ground_speed);
     write_minutes_seconds(element, (t % 3600) / 60, t % 60);
 }
 
 }  // namespace
 
-double GAUGE_CALL compass_card_value(Element*) { return -lookup_number(&heading_variable); }
+double GAUGE_CALL compass_card_value(Element*) { return -frame.heading; }
 
-double GAUGE_CALL course_value(Element*) { return selected_course() - (heading() - 0.5); }
+double GAUGE_CALL course_value(Element*) { return frame.course - (frame.heading - kCourseOffset); }
 
 double GAUGE_CALL deviation_value(Element*) {
-    switch (nav_source) {
-    case kSourceVor1: return lookup_number(&vor1_deviation);
-    case kSourceVor2: return lookup_number(&vor2_deviation);
+    switch (frame.nav_source) {
+    case kSourceVor1:
+    case kSourceVor2: return frame.receiver.course_deviation;
     case kSourceGps: {
-        double nm = lookup_number(&gps_cross_track) * kNauticalMilesPerMetre;
+        double nm = frame.gps_cross_track * units::kNauticalMilesPerMetre;
         if (nm < -kCrossTrackLimitNm)
             nm = -kCrossTrackLimitNm;
         else if (nm > kCrossTrackLimitNm)
@@ -199,59 +177,38 @@ double GAUGE_CALL deviation_value(Element*) {
 }
 
 double GAUGE_CALL bearing1_pointer_value(Element* element) {
-    return bearing_pointer_value(element, bearing1_source);
+    return bearing_pointer_value(element, frame.bearing1_source);
 }
 
 double GAUGE_CALL bearing2_pointer_value(Element* element) {
-    return bearing_pointer_value(element, bearing2_source);
+    return bearing_pointer_value(element, frame.bearing2_source);
 }
 
 double GAUGE_CALL heading_bug_value(Element* element) {
-    const double selected = reinterpret_cast<Needle*>(element)->source.value.number;
-    return selected - (heading() + 89.5);
+    return own_needle_number(element) - card_turn();
 }
 
-double GAUGE_CALL glideslope_scale_case(Element*) {
-    ModuleVariable* receiver = nav_source == kSourceVor1   ? &vor1_flags
-                               : nav_source == kSourceVor2 ? &vor2_flags
-                                                           : nullptr;
-    if (receiver == nullptr) return kDark;
-    return (flags_of(receiver) & kGlideslopeReceived) != 0 ? 0.0 : kDark;
-}
+double GAUGE_CALL glideslope_scale_case(Element*) { return glideslope_scale_for(frame.receiver); }
 
 double GAUGE_CALL glideslope_pointer_value(Element* element) {
-    ModuleVariable* receiver = nullptr;
-    ModuleVariable* glideslope = nullptr;
-    if (nav_source == kSourceVor1) {
-        receiver = &vor1_flags;
-        glideslope = &vor1_glideslope;
-    } else if (nav_source == kSourceVor2) {
-        receiver = &vor2_flags;
-        glideslope = &vor2_glideslope;
-    }
-    if (receiver == nullptr) {
-        show(element, false);
-        return 0.0;
-    }
-    const bool received = (flags_of(receiver) & kGlideslopeReceived) != 0;
-    const double deviation = lookup_number(glideslope);
-    show(element, received);
-    return received ? deviation : 0.0;
+    return glideslope_pointer_for(element, frame.receiver);
 }
 
+// The arrow points where the wind blows to, relative to the nose.
 double GAUGE_CALL wind_arrow_value(Element* element) {
-    const double wind_from = reinterpret_cast<Needle*>(element)->source.value.number;
-    int32_t v = truncate_to_int(-heading() + 89.5 + wind_from);
+    const double wind_from = own_needle_number(element);
+    int32_t v = truncate_to_int(-frame.heading + kCardQuarterTurn + wind_from);
     if (v < 0) v += 360;
     return v;
 }
 
 double GAUGE_CALL navigation_source_case(Element*) {
-    switch (nav_source) {
-    case kSourceVor1: return (flags_of(&vor1_flags) & kLocalizerTuned) != 0 ? 1.0 : 0.0;
-    case kSourceVor2: return (flags_of(&vor2_flags) & kLocalizerTuned) != 0 ? 3.0 : 2.0;
-    case kSourceGps: return 4.0;
-    case kSourceAdf: return 5.0;
+    const bool localizer = receives(frame.receiver, vor_flag::kLocalizerTuned);
+    switch (frame.nav_source) {
+    case kSourceVor1: return localizer ? kLoc1Picture : kVor1Picture;
+    case kSourceVor2: return localizer ? kLoc2Picture : kVor2Picture;
+    case kSourceGps: return kGpsPicture;
+    case kSourceAdf: return kAdfPicture;
     default: return kDark;
     }
 }
@@ -272,20 +229,20 @@ double GAUGE_CALL selected_heading_text(Element* element) {
 }
 
 double GAUGE_CALL course_text(Element* element) {
-    write_degrees(element, "CRS %03d", selected_course());
+    write_degrees(element, "CRS %03d", frame.course);
     return 0.0;
 }
 
 double GAUGE_CALL speed_or_time_text(Element* element) {
-    if (show_ground_speed == 1) {
-        const double knots = lookup_number(&gps_ground_speed) * kKnotsPerMetrePerSecond;
+    if (frame.show_ground_speed == 1) {
+        const double knots = frame.gps_ground_speed * units::kKnotsPerMetrePerSecond;
         std::snprintf(buffer_of(element), kTextBufferBytes, "%3u KT",
                       static_cast<uint32_t>(truncate_to_int(knots)));
         return 0.0;
     }
-    switch (nav_source) {
-    case kSourceVor1: write_dme_time(element, &dme1_distance, &dme1_speed); break;
-    case kSourceVor2: write_dme_time(element, &dme2_distance, &dme2_speed); break;
+    switch (frame.nav_source) {
+    case kSourceVor1:
+    case kSourceVor2: write_dme_time(element, frame.dme); break;
     case kSourceGps: write_gps_time(element); break;
     default: write_text(element, kSixBlanks); break;
     }
@@ -293,27 +250,27 @@ double GAUGE_CALL speed_or_time_text(Element* element) {
 }
 
 double GAUGE_CALL navigation_distance_text(Element* element) {
-    write_distance(element, nav_source);
+    write_distance(element, frame.nav_source);
     return 0.0;
 }
 
 double GAUGE_CALL bearing1_distance_text(Element* element) {
-    write_distance(element, bearing1_source);
+    write_distance(element, frame.bearing1_source);
     return 0.0;
 }
 
 double GAUGE_CALL bearing2_distance_text(Element* element) {
-    write_distance(element, bearing2_source);
+    write_distance(element, frame.bearing2_source);
     return 0.0;
 }
 
 double GAUGE_CALL bearing1_label_text(Element* element) {
-    write_label(element, bearing1_source);
+    write_label(element, frame.bearing1_source);
     return 0.0;
 }
 
 double GAUGE_CALL bearing2_label_text(Element* element) {
-    write_label(element, bearing2_source);
+    write_label(element, frame.bearing2_source);
     return 0.0;
 }
 

@@ -1,6 +1,7 @@
 // The rules of the situation display that qd42ehsi and qd41cdu share: one element callback
-// per driven element. They read the module-wide navigation selections and simulator
-// variables, and show or hide their own element where a source has nothing to show.
+// per driven element. They read the frame's snapshot of the navigation selections and
+// simulator variables (situation_frame.h) and their element's own variables, and show or hide
+// their own element where a source has nothing to show.
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 #include "audpnl.h"
 
 #include "panel_abi/services.h"
+#include "panel_abi/vocabulary.h"
 
 namespace navstack::audpnl {
 
@@ -10,15 +11,11 @@ using namespace panel_abi;
 
 namespace {
 
-constexpr uint32_t kToggleNav1Ident = 0x10132;
-constexpr uint32_t kToggleNav2Ident = 0x10133;
-constexpr uint32_t kToggleDmeAudio = 0x10134;
-constexpr uint32_t kToggleAdfAudio = 0x10136;
 constexpr uint32_t kCopilotWindow = 50;
 constexpr uint32_t kMarkerTestSteps = 4;  // off, then the O, M and A lamps
 
 // COM 1/2 split, refreshed with lookup_var right before use.
-ModuleVariable com_split = {.token = 0x36c};
+ModuleVariable com_split = {.token = token::kComSplit};
 
 // Module state, shared by every placed audio panel. The flags are 0 or 1; they follow this
 // panel's buttons only, never the simulator's audio state.
@@ -62,16 +59,16 @@ double GAUGE_CALL marker_case(Element* element) {
 }
 
 int32_t GAUGE_CALL nav1_pressed(MousePosition*, uint32_t) {
-    return toggle(nav1_audio, kToggleNav1Ident);
+    return toggle(nav1_audio, event::kToggleNav1IdentAudio);
 }
 int32_t GAUGE_CALL nav2_pressed(MousePosition*, uint32_t) {
-    return toggle(nav2_audio, kToggleNav2Ident);
+    return toggle(nav2_audio, event::kToggleNav2IdentAudio);
 }
 int32_t GAUGE_CALL dme_pressed(MousePosition*, uint32_t) {
-    return toggle(dme_audio, kToggleDmeAudio);
+    return toggle(dme_audio, event::kToggleDmeAudio);
 }
 int32_t GAUGE_CALL adf_pressed(MousePosition*, uint32_t) {
-    return toggle(adf_audio, kToggleAdfAudio);
+    return toggle(adf_audio, event::kToggleAdfAudio);
 }
 
 int32_t GAUGE_CALL copilot_knob_pressed(MousePosition*, uint32_t) {

@@ -3,6 +3,7 @@
 // notes which unit asked for GPS.
 #include "navcom_unit.h"
 #include "panel_abi/services.h"
+#include "panel_abi/vocabulary.h"
 
 namespace navstack::navcom {
 
@@ -12,8 +13,6 @@ namespace {
 
 // The panel window the large knob lower right shows and hides.
 constexpr uint32_t kUnitWindow = 225;
-// Toggles the course indicator source between NAV and GPS.
-constexpr uint32_t kCourseSourceToggle = 0x10347;
 
 // Standby frequencies (BCD), refreshed with lookup_var right before each use.
 ModuleVariable com_standby[kUnitCount] = {{.token = kUnits[kUnit1].com_standby_token},
@@ -43,7 +42,7 @@ int32_t step_fraction(uint32_t left_event, uint32_t right_event, uint32_t events
 // pressed); the simulator then toggles the source.
 int32_t press_cdi(UnitId unit) {
     gps_label_latch[unit] = gps_drives_course() ? 0 : 1;
-    trigger_key_event(kCourseSourceToggle, 0);
+    trigger_key_event(event::kToggleCourseSource, 0);
     return 0;
 }
 

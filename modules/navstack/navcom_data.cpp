@@ -4,6 +4,7 @@
 #include "module_hooks.h"
 #include "navcom_unit.h"
 #include "panel_abi/mouse_list.h"
+#include "panel_abi/vocabulary.h"
 
 namespace navstack {
 
@@ -23,22 +24,18 @@ constexpr uint32_t kGaugeWidthMm = 500;
 // Pixels the deviation bar moves per nautical mile of cross-track deviation.
 constexpr double kDeviationBarPixelsPerMile = 17.6;
 
-// Electrical failures blank everything on the face; the face itself stays.
-const FailureRecord kFailures[] = {
-    {.key = 0x14, .action = kFailureActionBlank, .reserved = 0},
-    {.key = 0x15, .action = kFailureActionBlank, .reserved = 0},
-    {.key = 0, .action = 0, .reserved = 0},
-};
-
 // Text colours, background colours and highlight colours (COLORREF 0x00BBGGRR).
 struct TextColours {
     uint32_t text;
     uint32_t background;
     uint32_t highlight;
 };
-constexpr TextColours kActiveColours = {0xffffff, 0xfe0000, 0xffffff};   // white on blue
-constexpr TextColours kStandbyColours = {0xff0000, 0xfef900, 0xff0000};  // blue on cyan
-constexpr TextColours kGpsColours = {0x00ff00, 0x000000, 0x00ff00};      // green on black
+constexpr TextColours kActiveColours = {  // white on blue
+    .text = 0xffffff, .background = 0xfe0000, .highlight = 0xffffff};
+constexpr TextColours kStandbyColours = {  // blue on cyan
+    .text = 0xff0000, .background = 0xfef900, .highlight = 0xff0000};
+constexpr TextColours kGpsColours = {  // green on black
+    .text = 0x00ff00, .background = 0x000000, .highlight = 0x00ff00};
 
 struct TextLayout {
     Point position;
@@ -60,9 +57,9 @@ constexpr TextString text_element(UnitId unit, TextLayout layout, TextColours co
                    .position = layout.position,
                    .gauge = gauge_of(unit),
                    .children = children,
-                   .failures = kFailures,
+                   .failures = failure::kElectricalBlank,
                    .image_flags = layout.image_flags},
-        .sources = {{.token = first_token}, {.token = 0}, {.token = third_token}},
+        .sources = {{.token = first_token}, {.token = token::kNone}, {.token = third_token}},
         .box = layout.box,
         .text_colour = colours.text,
         .background_colour = colours.background,
@@ -73,7 +70,7 @@ constexpr TextString text_element(UnitId unit, TextLayout layout, TextColours co
         .format = kTextCentred,
         .char_count = layout.chars,
         .highlights = nullptr,
-        .wind_marker = 0,
+        .font_size = 0,
         .callback = callback,
     };
 }
@@ -82,7 +79,7 @@ constexpr TextString text_element(UnitId unit, TextLayout layout, TextColours co
 // source variable.
 template <UnitId unit, navcom::ThrottledText text>
 constexpr TextString gps_text(TextLayout layout, Element** children) {
-    return text_element(unit, layout, kGpsColours, 0, navcom::kTickToken,
+    return text_element(unit, layout, kGpsColours, token::kNone, token::kTickCount,
                         navcom::throttled_text_of<unit, text>, children);
 }
 
@@ -96,11 +93,11 @@ constinit Slider deviation_bar = {
                .position = {279, 37},
                .gauge = gauge_of(unit),
                .children = nullptr,
-               .failures = kFailures,
+               .failures = failure::kElectricalBlank,
                .image_flags = kDeviationBarFlags},
-    .x_source = {.token = 0},
+    .x_source = {.token = token::kNone},
     .x_scale = kDeviationBarPixelsPerMile,
-    .y_source = {.token = 0},
+    .y_source = {.token = token::kNone},
     .y_scale = 0.0,
     .x_callback = navcom::deviation_bar_offset,
     .y_callback = nullptr,
@@ -153,28 +150,29 @@ constinit Element* com_active_children[] = {&ete<unit>.header, nullptr};
 template <UnitId unit>
 constinit TextString com_active = text_element(
     unit, {{129, kUnits[unit].com_active_y}, {57, 16}, 6, kPlainTextFlags}, kActiveColours,
-    kUnits[unit].com_active_token, 0, navcom::frequency_text, com_active_children<unit>);
+    kUnits[unit].com_active_token, token::kNone, navcom::frequency_text,
+    com_active_children<unit>);
 template <UnitId unit>
 constinit Element* com_standby_children[] = {&com_active<unit>.header, nullptr};
 
 template <UnitId unit>
 constinit TextString com_standby = text_element(
     unit, {{129, 63}, {57, 16}, 6, kTextFlags}, kStandbyColours, kUnits[unit].com_standby_token,
-    0, navcom::frequency_text, com_standby_children<unit>);
+    token::kNone, navcom::frequency_text, com_standby_children<unit>);
 template <UnitId unit>
 constinit Element* nav_active_children[] = {&com_standby<unit>.header, nullptr};
 
 template <UnitId unit>
 constinit TextString nav_active = text_element(
     unit, {{129, 98}, {57, 16}, 6, kTextFlags}, kActiveColours, kUnits[unit].nav_active_token,
-    0, navcom::frequency_text, nav_active_children<unit>);
+    token::kNone, navcom::frequency_text, nav_active_children<unit>);
 template <UnitId unit>
 constinit Element* nav_standby_children[] = {&nav_active<unit>.header, nullptr};
 
 template <UnitId unit>
 constinit TextString nav_standby = text_element(
     unit, {{129, 116}, {57, 16}, 6, kTextFlags}, kStandbyColours, kUnits[unit].nav_standby_token,
-    0, navcom::frequency_text, nav_standby_children<unit>);
+    token::kNone, navcom::frequency_text, nav_standby_children<unit>);
 template <UnitId unit>
 constinit Element* source_label_children[] = {&nav_standby<unit>.header, nullptr};
 

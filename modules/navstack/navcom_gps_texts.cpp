@@ -2,16 +2,13 @@
 // label, and the deviation bar.
 #include "navcom_unit.h"
 #include "panel_abi/services.h"
+#include "panel_abi/vocabulary.h"
 
 namespace navstack::navcom {
 
 using namespace panel_abi;
 
 namespace {
-
-constexpr double kNauticalMilesPerMetre = 0.00054;
-constexpr double kKnotsPerMetrePerSecond = 1.944;
-constexpr double kDegreesPerRadian = 57.29578;
 
 // Distances from 100 nautical miles up are shown without a decimal.
 constexpr double kWholeMilesFrom = 100.0;
@@ -21,14 +18,14 @@ constexpr double kFullDeflectionMiles = 5.0;
 constexpr double kSecondsRange = 4294967296.0;  // counts of seconds are unsigned 32-bit
 
 // Simulator variables, refreshed with lookup_var right before each use.
-ModuleVariable ground_speed = {.token = 0x340};   // metres per second
-ModuleVariable track = {.token = 0x342};          // radians
-ModuleVariable gps_distance = {.token = 0x343};   // metres to the active waypoint
-ModuleVariable bearing = {.token = 0x344};        // radians
-ModuleVariable cross_track = {.token = 0x345};    // metres off the active leg
-ModuleVariable waypoint = {.token = 0x347};       // text
-ModuleVariable desired_track = {.token = 0x34f};  // degrees
-ModuleVariable course_source = {.token = 0x350};  // 1.0 while the GPS drives the course
+ModuleVariable ground_speed = {.token = token::kGpsGroundSpeed};     // metres per second
+ModuleVariable track = {.token = token::kGpsTrack};                   // radians
+ModuleVariable gps_distance = {.token = token::kGpsDistance};         // metres to the waypoint
+ModuleVariable bearing = {.token = token::kGpsBearing};               // radians
+ModuleVariable cross_track = {.token = token::kGpsCrossTrack};        // metres off the leg
+ModuleVariable waypoint = {.token = token::kGpsWaypointIdentifier};   // text
+ModuleVariable desired_track = {.token = token::kGpsDesiredTrack};    // degrees
+ModuleVariable course_source = {.token = token::kCourseSourceGps};    // 1.0: the GPS drives
 
 }  // namespace
 
@@ -37,7 +34,7 @@ bool gps_drives_course() { return lookup_number(&course_source) == 1.0; }
 namespace {
 
 void write_gps_distance(TextString* text) {
-    const double miles = lookup_number(&gps_distance) * kNauticalMilesPerMetre;
+    const double miles = lookup_number(&gps_distance) * units::kNauticalMilesPerMetre;
     if (miles < kWholeMilesFrom)
         print_text(text, "%4.1f", miles);
     else
@@ -82,12 +79,13 @@ void write_throttled_text(UnitId unit, ThrottledText which, TextString* text) {
     switch (which) {
     case kSourceLabel: write_source_label(unit, text); break;
     case kEte: write_ete(text); break;
-    case kTrack: write_angle(text, lookup_number(&track) * kDegreesPerRadian); break;
-    case kGroundSpeed:
-        print_text(text, "%3u",
-                   truncate_to_unsigned(lookup_number(&ground_speed) * kKnotsPerMetrePerSecond));
+    case kTrack: write_angle(text, lookup_number(&track) * units::kDegreesPerRadian); break;
+    case kGroundSpeed: {
+        const double knots = lookup_number(&ground_speed) * units::kKnotsPerMetrePerSecond;
+        print_text(text, "%3u", truncate_to_unsigned(knots));
         break;
-    case kBearing: write_angle(text, lookup_number(&bearing) * kDegreesPerRadian); break;
+    }
+    case kBearing: write_angle(text, lookup_number(&bearing) * units::kDegreesPerRadian); break;
     case kDesiredTrack: write_angle(text, lookup_number(&desired_track)); break;
     case kGpsDistance: write_gps_distance(text); break;
     case kWaypoint: write_waypoint(text); break;
@@ -96,7 +94,7 @@ void write_throttled_text(UnitId unit, ThrottledText which, TextString* text) {
 }
 
 double GAUGE_CALL deviation_bar_offset(Element*) {
-    double miles = lookup_number(&cross_track) * kNauticalMilesPerMetre;
+    double miles = lookup_number(&cross_track) * units::kNauticalMilesPerMetre;
     if (miles < -kFullDeflectionMiles) miles = -kFullDeflectionMiles;
     if (miles > kFullDeflectionMiles) miles = kFullDeflectionMiles;
     return miles;

@@ -1,15 +1,13 @@
 // The radio texts of a unit, rebuilt every frame from the element's own source variable:
 // the four frequencies and the distance from the NAV receiver.
 #include "navcom_unit.h"
+#include "panel_abi/vocabulary.h"
 
 namespace navstack::navcom {
 
 using namespace panel_abi;
 
 namespace {
-
-// The simulator's distance when the NAV receiver has none.
-constexpr float kNoDistance = -1.0f;
 
 TextString* text_of(Element* element) { return reinterpret_cast<TextString*>(element); }
 
@@ -29,7 +27,7 @@ double GAUGE_CALL frequency_text(Element* element) {
 double GAUGE_CALL nav_distance_text(Element* element) {
     TextString* text = text_of(element);
     const float distance = to_single(text->sources[0].value.number);
-    if (distance == kNoDistance)
+    if (distance == kNoDmeDistance)
         print_text(text, "----");
     else
         print_text(text, "%.1f", static_cast<double>(distance));

@@ -9,6 +9,7 @@
 
 #include "gauges.h"
 #include "panel_abi/records.h"
+#include "panel_abi/vocabulary.h"
 
 namespace navstack::navcom {
 
@@ -52,47 +53,44 @@ inline constexpr UnitTable kUnits[kUnitCount] = {
     {
         .face_bitmap = 4096,
         .deviation_bar_bitmap = 4352,
-        .com_active_token = 0x17,
-        .com_standby_token = 0x269,
-        .nav_active_token = 0x18,
-        .nav_standby_token = 0x368,
-        .nav_distance_token = 0x1f,
-        .nav_distance_third_token = 0x01,
+        .com_active_token = panel_abi::token::kCom1Active,
+        .com_standby_token = panel_abi::token::kCom1Standby,
+        .nav_active_token = panel_abi::token::kNav1Active,
+        .nav_standby_token = panel_abi::token::kNav1Standby,
+        .nav_distance_token = panel_abi::token::kDme1Distance,
+        .nav_distance_third_token = panel_abi::token::kTickCount,
         .com_active_y = 44,
-        .com_set_standby_event = 0x10343,
-        .nav_set_standby_event = 0x1038f,
-        .com_fraction_left_event = 0x10382,
-        .com_fraction_right_event = 0x10383,
-        .nav_fraction_left_event = 0x1038d,
-        .nav_fraction_right_event = 0x1038e,
-        .com_swap_event = 0x10344,
-        .nav_swap_event = 0x10390,
-        .nav_ident_event = 0x10132,
+        .com_set_standby_event = panel_abi::event::kSetCom1Standby,
+        .nav_set_standby_event = panel_abi::event::kSetNav1Standby,
+        .com_fraction_left_event = panel_abi::event::kCom1FractionDown,
+        .com_fraction_right_event = panel_abi::event::kCom1FractionUp,
+        .nav_fraction_left_event = panel_abi::event::kNav1FractionDown,
+        .nav_fraction_right_event = panel_abi::event::kNav1FractionUp,
+        .com_swap_event = panel_abi::event::kSwapCom1,
+        .nav_swap_event = panel_abi::event::kSwapNav1,
+        .nav_ident_event = panel_abi::event::kToggleNav1IdentAudio,
     },
     {
         .face_bitmap = 4608,
         .deviation_bar_bitmap = 4864,
-        .com_active_token = 0x366,
-        .com_standby_token = 0x367,
-        .nav_active_token = 0x1b,
-        .nav_standby_token = 0x369,
-        .nav_distance_token = 0x23,
-        .nav_distance_third_token = 0,
+        .com_active_token = panel_abi::token::kCom2Active,
+        .com_standby_token = panel_abi::token::kCom2Standby,
+        .nav_active_token = panel_abi::token::kNav2Active,
+        .nav_standby_token = panel_abi::token::kNav2Standby,
+        .nav_distance_token = panel_abi::token::kDme2Distance,
+        .nav_distance_third_token = panel_abi::token::kNone,
         .com_active_y = 45,
-        .com_set_standby_event = 0x1038b,
-        .nav_set_standby_event = 0x10393,
-        .com_fraction_left_event = 0x10387,
-        .com_fraction_right_event = 0x10389,
-        .nav_fraction_left_event = 0x10391,
-        .nav_fraction_right_event = 0x10392,
-        .com_swap_event = 0x1038c,
-        .nav_swap_event = 0x10394,
-        .nav_ident_event = 0x10133,
+        .com_set_standby_event = panel_abi::event::kSetCom2Standby,
+        .nav_set_standby_event = panel_abi::event::kSetNav2Standby,
+        .com_fraction_left_event = panel_abi::event::kCom2FractionDown,
+        .com_fraction_right_event = panel_abi::event::kCom2FractionUp,
+        .nav_fraction_left_event = panel_abi::event::kNav2FractionDown,
+        .nav_fraction_right_event = panel_abi::event::kNav2FractionUp,
+        .com_swap_event = panel_abi::event::kSwapCom2,
+        .nav_swap_event = panel_abi::event::kSwapNav2,
+        .nav_ident_event = panel_abi::event::kToggleNav2IdentAudio,
     },
 };
-
-// The simulator's running tick count: the third source variable of every throttled text.
-inline constexpr uint32_t kTickToken = 0x01;
 
 // ---------------------------------------------------------------------------------------
 // Texts rebuilt at most once every few ticks (the refresh throttle), in tree order.

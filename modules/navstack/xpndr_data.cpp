@@ -1,6 +1,7 @@
 // The transponder's static data: header, element tree and mouse list.
 #include "module_hooks.h"
 #include "panel_abi/mouse_list.h"
+#include "panel_abi/vocabulary.h"
 #include "xpndr.h"
 
 namespace navstack {
@@ -15,9 +16,6 @@ constexpr uint32_t kFaceFlags = 0x1;
 constexpr uint32_t kCodeFlags = 0x6;
 constexpr uint32_t kDisplayTextFlags = 0x8006;
 
-constexpr uint32_t kTickCount = 0x01;
-constexpr uint32_t kTransponderCode = 0x26;
-
 constexpr uint32_t kYellow = 0x00ffff;
 constexpr uint32_t kOrange = 0x0080ff;
 constexpr uint32_t kBlack = 0x000000;
@@ -26,23 +24,11 @@ constexpr int32_t kDisplayFontWeight = 500;
 constexpr int32_t kCodeFontWeight = 700;
 constexpr uint32_t kDefaultCharSet = 1;
 
-// Key events the host sends from the areas over the code: step one digit up or down.
-constexpr uint32_t kStepFirstDigitUp = 0x10073;
-constexpr uint32_t kStepSecondDigitUp = 0x10074;
-constexpr uint32_t kStepThirdDigitUp = 0x10075;
-constexpr uint32_t kStepFourthDigitUp = 0x10076;
-constexpr uint32_t kStepFirstDigitDown = 0x10397;
-constexpr uint32_t kStepSecondDigitDown = 0x10398;
-constexpr uint32_t kStepThirdDigitDown = 0x10399;
-constexpr uint32_t kStepFourthDigitDown = 0x1039a;
-
-constexpr uint32_t kCodeHelpId = 0xa70a;
-
-// Electrical failures blank the texts; failure 0x11 is attached with no action.
+// Power failures blank the texts; the transponder's own failure is attached with no action.
 const FailureRecord kTextFailures[] = {
-    {.key = 0x14, .action = kFailureActionBlank, .reserved = 0},
-    {.key = 0x15, .action = kFailureActionBlank, .reserved = 0},
-    {.key = 0x11, .action = kFailureActionNone, .reserved = 0},
+    {.key = failure::kElectrical, .action = kFailureActionBlank, .reserved = 0},
+    {.key = failure::kAvionics, .action = kFailureActionBlank, .reserved = 0},
+    {.key = failure::kTransponder, .action = kFailureActionNone, .reserved = 0},
     {.key = 0, .action = 0, .reserved = 0},
 };
 
@@ -72,7 +58,7 @@ constexpr TextString display_text(TextLayout layout, ElementCallback callback) {
                    .gauge = kGauge,
                    .failures = kTextFailures,
                    .image_flags = kDisplayTextFlags},
-        .sources = {{.token = 0}, {.token = 0}, {.token = kTickCount}},
+        .sources = {{.token = token::kNone}, {.token = token::kNone}, {.token = token::kTickCount}},
         .box = layout.box,
         .text_colour = kYellow,
         .background_colour = kBlack,
@@ -83,7 +69,7 @@ constexpr TextString display_text(TextLayout layout, ElementCallback callback) {
         .format = kTextCentred,
         .char_count = layout.char_count,
         .highlights = nullptr,
-        .wind_marker = 0,
+        .font_size = 0,
         .callback = callback,
     };
 }
@@ -95,7 +81,9 @@ constinit TextString code = {
                .gauge = kGauge,
                .failures = kTextFailures,
                .image_flags = kCodeFlags},
-    .sources = {{.token = kTransponderCode}, {.token = 0}, {.token = kTickCount}},
+    .sources = {{.token = token::kTransponderCode},
+                {.token = token::kNone},
+                {.token = token::kTickCount}},
     .box = {96, 35},
     .text_colour = kYellow,
     .background_colour = kBlack,
@@ -106,7 +94,7 @@ constinit TextString code = {
     .format = kTextCentred,
     .char_count = 4,
     .highlights = kCodeDigitSequences,
-    .wind_marker = 0,
+    .font_size = 0,
     .callback = code_text,
 };
 
@@ -155,15 +143,15 @@ constinit MouseArea mouse_list[] = {
     push_button({291, 91, 30, 24}, digit_pressed<6>),
     push_button({336, 91, 30, 24}, digit_pressed<7>),
     // The code: the upper edge of each digit steps it up, the lower edge down.
-    mouse_group({190, 33, 96, 30}, kCursorNone, kCodeHelpId),
-    step_up({0, 0, 15, 10}, kStepFirstDigitUp),
-    step_up({24, 0, 20, 10}, kStepSecondDigitUp),
-    step_up({47, 0, 20, 10}, kStepThirdDigitUp),
-    step_up({72, 0, 20, 10}, kStepFourthDigitUp),
-    step_down({0, 20, 15, 10}, kStepFirstDigitDown),
-    step_down({24, 20, 20, 10}, kStepSecondDigitDown),
-    step_down({47, 20, 20, 10}, kStepThirdDigitDown),
-    step_down({72, 20, 20, 10}, kStepFourthDigitDown),
+    mouse_group({190, 33, 96, 30}, kCursorNone, help::kTransponderCode),
+    step_up({0, 0, 15, 10}, event::kTransponderDigit1Up),
+    step_up({24, 0, 20, 10}, event::kTransponderDigit2Up),
+    step_up({47, 0, 20, 10}, event::kTransponderDigit3Up),
+    step_up({72, 0, 20, 10}, event::kTransponderDigit4Up),
+    step_down({0, 20, 15, 10}, event::kTransponderDigit1Down),
+    step_down({24, 20, 20, 10}, event::kTransponderDigit2Down),
+    step_down({47, 20, 20, 10}, event::kTransponderDigit3Down),
+    step_down({72, 20, 20, 10}, event::kTransponderDigit4Down),
     mouse_group_end(),
     mouse_group_end(),
     mouse_list_end(),

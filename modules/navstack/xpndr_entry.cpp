@@ -1,6 +1,7 @@
 // The transponder code: its display, the digit keys that key a new code, CLR that takes the
 // last keyed digit back, and VFR that toggles between 1200 and the code before it.
 #include "panel_abi/services.h"
+#include "panel_abi/vocabulary.h"
 #include "xpndr.h"
 #include "xpndr_text.h"
 
@@ -10,12 +11,11 @@ using namespace panel_abi;
 
 namespace {
 
-constexpr uint32_t kSetCode = 0x100b3;
 constexpr uint32_t kVfrCode = 0x1200;
 constexpr uint32_t kDigitsInCode = 4;
 
 // The simulator's code, refreshed with lookup_var right before use.
-ModuleVariable transponder_code = {.token = 0x26};
+ModuleVariable transponder_code = {.token = token::kTransponderCode};
 
 // Module state, shared by every placed transponder. While `entry_count` is above 0 a code
 // is being keyed and the display shows `entry_code`, its missing digits 0.
@@ -50,7 +50,7 @@ void key_digit(uint32_t digit) {
     entry_count = 0;
     saved_code = known_code;
     known_code = entry_code;
-    trigger_key_event(kSetCode, static_cast<int32_t>(entry_code));
+    trigger_key_event(event::kSetTransponderCode, static_cast<int32_t>(entry_code));
 }
 
 int32_t GAUGE_CALL clr_pressed(MousePosition*, uint32_t) {
@@ -64,10 +64,10 @@ int32_t GAUGE_CALL vfr_pressed(MousePosition*, uint32_t) {
     lookup_var(&transponder_code);
     known_code = static_cast<uint32_t>(transponder_code.value.integer);
     if (known_code == kVfrCode) {
-        trigger_key_event(kSetCode, static_cast<int32_t>(saved_code));
+        trigger_key_event(event::kSetTransponderCode, static_cast<int32_t>(saved_code));
     } else {
         saved_code = known_code;
-        trigger_key_event(kSetCode, static_cast<int32_t>(kVfrCode));
+        trigger_key_event(event::kSetTransponderCode, static_cast<int32_t>(kVfrCode));
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 // and are rebuilt only at the pace of their refresh throttles.
 #include "panel_abi/numbers.h"
 #include "panel_abi/services.h"
+#include "panel_abi/vocabulary.h"
 #include "refresh_throttle.h"
 #include "xpndr.h"
 #include "xpndr_text.h"
@@ -21,7 +22,7 @@ constexpr RefreshRate kValueRate = {.period_ticks = 6, .back_step_ticks = 9};
 constexpr RefreshRate kLegendRate = {.period_ticks = 18, .back_step_ticks = 18};
 
 // Pressure altitude in feet, refreshed with lookup_var right before use.
-ModuleVariable pressure_altitude = {.token = 0x4a};
+ModuleVariable pressure_altitude = {.token = token::kAltitude};
 
 // Module state, shared by every placed transponder.
 int32_t display_page = kPressureAltitudePage;

@@ -1,6 +1,7 @@
 // The quadrant's static data: header, panel, the three lever sliders and the mouse list with
 // one group per lever.
 #include "panel_abi/mouse_list.h"
+#include "panel_abi/vocabulary.h"
 #include "panel_abi/routine_hooks.h"
 #include "quadrant.h"
 
@@ -13,13 +14,8 @@ namespace {
 constexpr uint32_t kPanelFlags = 0x1;
 constexpr uint32_t kKnobFlags = 0x3;
 
-// Lever positions run 0 … 16383; a lever at 16383 is drawn about 42 pixels higher than at 0.
+// A lever at full travel is drawn about 42 pixels higher than at 0.
 constexpr double kPixelsPerLeverUnit = -0.002563;
-
-// The host's tooltips for the three levers.
-constexpr uint32_t kPowerHelpId = 0xa019;
-constexpr uint32_t kPropellerHelpId = 0xa024;
-constexpr uint32_t kMixtureHelpId = 0xa025;
 
 constexpr GaugeHeader* kGauge = &quadrant_gauge;
 
@@ -33,16 +29,16 @@ constexpr Slider lever_knob(int32_t image_id, Point position_at_zero, uint32_t l
                    .children = nullptr,
                    .failures = nullptr,
                    .image_flags = kKnobFlags},
-        .x_source = {.token = 0},
+        .x_source = {.token = token::kNone},
         .x_scale = 0.0,
         .y_source = {.token = lever_token},
         .y_scale = kPixelsPerLeverUnit,
     };
 }
 
-constinit Slider power_knob = lever_knob(102, {1, 44}, 0x80);
-constinit Slider propeller_knob = lever_knob(103, {43, 42}, 0x81);
-constinit Slider mixture_knob = lever_knob(104, {68, 42}, 0x82);
+constinit Slider power_knob = lever_knob(102, {1, 44}, token::kPowerLever);
+constinit Slider propeller_knob = lever_knob(103, {43, 42}, token::kPropellerLever);
+constinit Slider mixture_knob = lever_knob(104, {68, 42}, token::kMixtureLever);
 
 constinit Element* panel_children[] = {&power_knob.header, &propeller_knob.header,
                                        &mixture_knob.header, nullptr};
@@ -53,13 +49,13 @@ constinit Element* element_list[] = {&quadrant_panel.header};
 // strip sits one pixel right of its group's left edge.
 constinit MouseArea mouse_list[] = {
     mouse_group({0, 0, 0, 0}),
-    mouse_group({0, 0, 38, 68}, kCursorNone, kPowerHelpId),
+    mouse_group({0, 0, 38, 68}, kCursorNone, help::kPowerLever),
     mouse_handler_area({1, 0, 38, 68}, kCursorPush, kMouseLeftDrag, power_lever_dragged),
     mouse_group_end(),
-    mouse_group({43, 0, 23, 68}, kCursorNone, kPropellerHelpId),
+    mouse_group({43, 0, 23, 68}, kCursorNone, help::kPropellerLever),
     mouse_handler_area({0, 0, 23, 68}, kCursorPush, kMouseLeftDrag, propeller_lever_dragged),
     mouse_group_end(),
-    mouse_group({68, 0, 25, 68}, kCursorNone, kMixtureHelpId),
+    mouse_group({68, 0, 25, 68}, kCursorNone, help::kMixtureLever),
     mouse_handler_area({0, 0, 25, 68}, kCursorPush, kMouseLeftDrag, mixture_lever_dragged),
     mouse_group_end(),
     mouse_group_end(),

@@ -43,7 +43,8 @@ std::string ScratchDir::write(const std::string& name, const std::string& conten
     return file;
 }
 
-RunnerResult run_runner(const std::vector<std::string>& arguments, const std::string& input) {
+RunnerResult run_program(const std::string& program, const std::vector<std::string>& arguments,
+                         const std::string& input) {
     const ScratchDir streams;
     const std::string in_path = streams.write("stdin", input);
     const std::string out_path = streams.path() + "/stdout";
@@ -55,7 +56,7 @@ RunnerResult run_runner(const std::vector<std::string>& arguments, const std::st
     posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
 
-    std::vector<std::string> words = {PANEL_RUNNER};
+    std::vector<std::string> words = {program};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
@@ -63,10 +64,10 @@ RunnerResult run_runner(const std::vector<std::string>& arguments, const std::st
 
     RunnerResult result;
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, PANEL_RUNNER, &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
-        ADD_FAILURE() << "cannot start " << PANEL_RUNNER;
+        ADD_FAILURE() << "cannot start " << program;
         return result;
     }
     int wait_status = 0;
@@ -75,6 +76,10 @@ RunnerResult run_runner(const std::vector<std::string>& arguments, const std::st
     result.out = read_file(out_path);
     result.err = read_file(err_path);
     return result;
+}
+
+RunnerResult run_runner(const std::vector<std::string>& arguments, const std::string& input) {
+    return run_program(PANEL_RUNNER, arguments, input);
 }
 
 RunnerResult run_script(const ScratchDir& scratch, const std::string& script, const std::vector<std::string>& options,

@@ -29,6 +29,10 @@ private:
     std::string path_;
 };
 
+// A program with these arguments; `input` is its standard input.
+RunnerResult run_program(const std::string& program, const std::vector<std::string>& arguments,
+                         const std::string& input = "");
+
 // panel_runner with these arguments; `input` is its standard input.
 RunnerResult run_runner(const std::vector<std::string>& arguments, const std::string& input = "");
 

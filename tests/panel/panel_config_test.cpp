@@ -100,6 +100,43 @@ TEST(PanelConfig, MissingFileIsOneProblemWithoutALine) {
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0].message(), "/nonexistent/panel.cfg: cannot open: No such file or directory");
     EXPECT_TRUE(config.windows.empty());
+    EXPECT_FALSE(config.read);
+}
+
+TEST(PanelConfig, EveryFaultyLineIsReportedAndABrokenSectionPlacesNothing) {
+    ConfigFile file(
+        "[Window00]\n"                                   // 1
+        "size_mm=100,50\n"                               // 2
+        "no equals here\n"                               // 3
+        "sise_mm=100,50\n"                               // 4
+        "gauge00=autoflight!autopilot, 1, 2\n"           // 5
+        "[Window01\n"                                    // 6
+        "size_mm=300,100\n"                              // 7
+        "gauge00=navstack!xpndr, 0, 0\n"                 // 8
+        "neither this\n"                                 // 9
+        "[Window02]\n"                                   // 10
+        "size_mm=200,100\n"                              // 11
+        "gauge00=navstack!audpnl, 5, 6\n");              // 12
+    std::vector<PanelConfigProblem> problems;
+    const auto config = read_panel_config(file.path(), problems);
+    std::vector<std::string> messages;
+    for (const auto& problem : problems) messages.push_back(problem.message());
+    const std::string at = file.path() + ":";
+    EXPECT_EQ(messages, (std::vector<std::string>{
+                            at + "3: malformed line",
+                            at + "4: warning: unknown key \"sise_mm\" is ignored",
+                            at + "6: section header has no closing ]; its entries are not placed",
+                            at + "9: malformed line",
+                        }));
+    // The entries under the broken header went nowhere: not into Window00 before it.
+    ASSERT_EQ(config.windows.size(), 2u);
+    EXPECT_EQ(config.windows[0].width, 100);
+    ASSERT_EQ(config.windows[0].gauges.size(), 1u);
+    EXPECT_EQ(config.windows[0].gauges[0].gauge, "autopilot");
+    EXPECT_EQ(config.windows[1].section, "Window02");
+    ASSERT_EQ(config.windows[1].gauges.size(), 1u);
+    EXPECT_EQ(config.windows[1].gauges[0].gauge, "audpnl");
+    EXPECT_TRUE(config.read);
 }
 
 }  // namespace

@@ -41,6 +41,27 @@ TEST(PanelLoad, PlacesWhatExistsAndReportsWhatDoesNot) {
     EXPECT_EQ(narrow.height, 59);
 }
 
+TEST(PanelLoad, AGaugeReachingOutsideItsWindowIsReportedAndStillPlaced) {
+    ConfigFile file(
+        "[Window00]\n"
+        "size_mm=600,150\n"
+        "gauge00=autoflight!autopilot, 0, 0\n"       // 500 x 119: inside
+        "gauge01=autoflight!autopilot, 200, 0\n"     // its right edge at 700
+        "gauge02=autoflight!autopilot, 0, -5\n");    // above the top
+    VariableStore store;
+    PanelHost host(store);
+    ModuleLocator modules(PANEL_MODULE_DIR);
+    Panel panel(host, modules);
+    const auto problems = panel.load(file.path());
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_EQ(problems[0], file.path() +
+                              ":4: warning: autoflight!autopilot (500 x 119 at 200, 0) reaches outside its window "
+                              "(600 x 150)");
+    EXPECT_EQ(problems[1].rfind(file.path() + ":5: warning: ", 0), 0u) << problems[1];
+    EXPECT_EQ(panel.gauges().size(), 3u);
+    EXPECT_TRUE(panel.opened());
+}
+
 TEST(PanelLoad, WindowsShowAndHideByIdent) {
     ConfigFile file(
         "[Window00]\nsize_mm=100,100\nident=0\n"

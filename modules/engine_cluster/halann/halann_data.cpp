@@ -3,6 +3,7 @@
 #include "halann.h"
 #include "panel_abi/mouse_list.h"
 #include "panel_abi/routine_hooks.h"
+#include "panel_abi/vocabulary.h"
 
 namespace halann {
 
@@ -21,13 +22,6 @@ constexpr uint32_t kPanelGrey = 0x414141;
 constexpr uint32_t kHighlightGrey = 0x5c5c5c;
 constexpr int32_t kLineCharacters = 8;
 
-// The simulator's tick count; every line names it as its third source but never reads it.
-constexpr uint32_t kTickCount = 0x01;
-constexpr uint32_t kNoToken = 0;
-
-// The host's tooltip for the whole readout.
-constexpr uint32_t kReadoutHelpId = 0xa40f;
-
 constexpr GaugeHeader* kGauge = &halann_gauge;
 
 constexpr TextString readout_line(Point position, uint32_t value_token, uint32_t second_token,
@@ -40,7 +34,10 @@ constexpr TextString readout_line(Point position, uint32_t value_token, uint32_t
                    .children = children,
                    .failures = nullptr,
                    .image_flags = kLineFlags},
-        .sources = {{.token = value_token}, {.token = second_token}, {.token = kTickCount}},
+        // Every line names the tick count as its third source but never reads it.
+        .sources = {{.token = value_token},
+                    {.token = second_token},
+                    {.token = token::kTickCount}},
         .variable_callback = callback,
         .box = kLineBox,
         .text_colour = kWhite,
@@ -52,7 +49,7 @@ constexpr TextString readout_line(Point position, uint32_t value_token, uint32_t
         .format = kTextCentred,
         .char_count = kLineCharacters,
         .highlights = nullptr,
-        .wind_marker = 0,
+        .font_size = 0,
     };
 }
 
@@ -81,7 +78,7 @@ constinit Element* element_list[] = {&face.header};
 
 // No areas: one group over the whole gauge, only for its tooltip.
 constinit MouseArea mouse_list[] = {
-    mouse_group({0, 0, 0, 0}, kCursorNone, kReadoutHelpId),
+    mouse_group({0, 0, 0, 0}, kCursorNone, help::kEngineMonitor),
     mouse_group_end(),
     mouse_list_end(),
 };
@@ -92,24 +89,31 @@ using Hooks = MouseListHooks<&halann_gauge, mouse_list>;
 
 // Left column: manifold pressure, turbine inlet, oil and cylinder head temperatures.
 constinit TextString manifold_pressure_line =
-    readout_line({82, 72}, 0x98, kNoToken, manifold_pressure_text, after_manifold_pressure);
+    readout_line({82, 72}, token::kManifoldPressure, token::kNone, manifold_pressure_text,
+                 after_manifold_pressure);
 constinit TextString turbine_inlet_line =
-    readout_line({82, 110}, 0x19e, kNoToken, turbine_inlet_text, after_turbine_inlet);
+    readout_line({82, 110}, token::kTurbineInletTemperature, token::kNone, turbine_inlet_text,
+                 after_turbine_inlet);
 constinit TextString oil_temperature_line =
-    readout_line({82, 148}, 0x1a0, kNoToken, oil_temperature_text, after_oil_temperature);
+    readout_line({82, 148}, token::kOilTemperature, token::kNone, oil_temperature_text,
+                 after_oil_temperature);
 constinit TextString cylinder_head_line =
-    readout_line({82, 186}, 0x92, kNoToken, cylinder_head_text, after_cylinder_head);
+    readout_line({82, 186}, token::kCylinderHeadTemperature, token::kNone, cylinder_head_text,
+                 after_cylinder_head);
 
 // Right column: engine speed and fuel flow (each with its second source), oil pressure and
 // suction.
 constinit TextString engine_speed_line =
-    readout_line({363, 72}, 0x87, 0x9a, engine_speed_text, after_engine_speed);
+    readout_line({363, 72}, token::kEngineSpeed, token::kEngineSpeedScale, engine_speed_text,
+                 after_engine_speed);
 constinit TextString fuel_flow_line =
-    readout_line({363, 110}, 0x1a5, 0x132, fuel_flow_text, after_fuel_flow);
+    readout_line({363, 110}, token::kFuelFlow, token::kFuelWeightPerGallon, fuel_flow_text,
+                 after_fuel_flow);
 constinit TextString oil_pressure_line =
-    readout_line({363, 148}, 0x94, kNoToken, oil_pressure_text, after_oil_pressure);
+    readout_line({363, 148}, token::kOilPressure, token::kNone, oil_pressure_text,
+                 after_oil_pressure);
 constinit TextString suction_line =
-    readout_line({363, 186}, 0x161, kNoToken, suction_text, nullptr);
+    readout_line({363, 186}, token::kSuction, token::kNone, suction_text, nullptr);
 
 constinit GaugeHeader halann_gauge = {
     .version = kHeaderVersion262,

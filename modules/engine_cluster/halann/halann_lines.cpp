@@ -5,19 +5,13 @@
 
 #include "halann.h"
 #include "panel_abi/numbers.h"
+#include "panel_abi/vocabulary.h"
 
 namespace halann {
 
 using namespace panel_abi;
 
 namespace {
-
-// Simulator units per unit shown.
-constexpr double kManifoldUnitsPerInHg = 1040.0;
-constexpr double kTurbineInletUnitsPerDegree = 1.28;
-constexpr double kOilTemperatureOffset = 450.0;  // the simulator's °F + 450
-constexpr double kEngineSpeedUnitsPerFactor = 16384.0;
-constexpr double kOilPressureUnitsPerPsi = 298.0;
 
 struct Bounds {
     double low;
@@ -63,31 +57,33 @@ double show_whole(TextString& line, double value, Bounds bounds, const char* uni
 }  // namespace
 
 double GAUGE_CALL manifold_pressure_text(double pressure) {
-    return show_tenths(manifold_pressure_line, pressure / kManifoldUnitsPerInHg, kTwoDigits,
+    return show_tenths(manifold_pressure_line, pressure / units::kManifoldUnitsPerInHg, kTwoDigits,
                        kMapUnit);
 }
 
 double GAUGE_CALL turbine_inlet_text(double temperature) {
-    return show_whole(turbine_inlet_line, temperature / kTurbineInletUnitsPerDegree,
+    return show_whole(turbine_inlet_line, temperature / units::kTurbineInletUnitsPerDegreeF,
                       kFourDigits, kFahrenheitUnit);
 }
 
 double GAUGE_CALL oil_temperature_text(double temperature) {
-    return show_whole(oil_temperature_line, temperature - kOilTemperatureOffset,
+    return show_whole(oil_temperature_line, temperature - units::kOilTemperatureOffsetF,
                       kSignedFourDigits, kFahrenheitUnit);
 }
 
 // The simulator gives °C.
 double GAUGE_CALL cylinder_head_text(double temperature) {
-    return show_whole(cylinder_head_line, temperature * 1.8 + 32.0, kSignedFourDigits,
-                      kFahrenheitUnit);
+    const double fahrenheit =
+        temperature * units::kFahrenheitPerCelsius + units::kFahrenheitAtZeroCelsius;
+    return show_whole(cylinder_head_line, fahrenheit, kSignedFourDigits, kFahrenheitUnit);
 }
 
 // RPM is the speed factor times the engine's speed scale (the line's second source) / 4.
 double GAUGE_CALL engine_speed_text(double speed) {
     const double scale = engine_speed_line.sources[1].value.number;
-    return show_whole(engine_speed_line, speed / kEngineSpeedUnitsPerFactor * scale / 4.0,
-                      kSignedFourDigits, kRpmUnit);
+    const double rpm =
+        speed / units::kEngineSpeedUnitsPerFactor * scale / units::kEngineSpeedScaleDivisor;
+    return show_whole(engine_speed_line, rpm, kSignedFourDigits, kRpmUnit);
 }
 
 // Gallons per hour: the flow divided by the fuel's weight per gallon (the line's second
@@ -98,7 +94,7 @@ double GAUGE_CALL fuel_flow_text(double flow) {
 }
 
 double GAUGE_CALL oil_pressure_text(double pressure) {
-    return show_whole(oil_pressure_line, pressure / kOilPressureUnitsPerPsi, kFourDigits,
+    return show_whole(oil_pressure_line, pressure / units::kOilPressureUnitsPerPsi, kFourDigits,
                       kPsiUnit);
 }
 

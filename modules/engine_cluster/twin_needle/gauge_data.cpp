@@ -8,8 +8,8 @@
 
 #include "panel_abi/mouse_list.h"
 #include "panel_abi/routine_hooks.h"
+#include "panel_abi/vocabulary.h"
 #include "this_member.h"
-#include "tokens.h"
 #include "twin_needle.h"
 
 namespace twin_needle {
@@ -68,7 +68,7 @@ constexpr Icon lamp(Point position, Element** children) {
                    .children = children,
                    .failures = nullptr,
                    .image_flags = kLampFlags},
-        .source = {.token = tokens::kLampEnable},
+        .source = {.token = token::kEngineLampsEnabled},
         .variable_callback = lamp_case,
         .switch_mode = 0,
         .case_count = kLampCases,

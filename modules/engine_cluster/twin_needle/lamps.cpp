@@ -3,23 +3,25 @@
 #include <cmath>
 
 #include "panel_abi/services.h"
+#include "panel_abi/vocabulary.h"
 #include "this_member.h"
-#include "tokens.h"
 #include "twin_needle.h"
 
 namespace twin_needle {
 
 namespace {
 
+namespace token = panel_abi::token;
+
 constexpr double kLampUnlit = 0;
 constexpr double kLampRed = 1;
 constexpr double kLampGreen = 2;
 
 static_assert(!this_member.lamps_read_right_needle ||
-                  this_member.right.token == tokens::kEngineSpeed,
+                  this_member.right.token == token::kEngineSpeed,
               "lamps that read the right needle need it to carry the engine speed");
 
-constinit panel_abi::ModuleVariable engine_speed = {.token = tokens::kEngineSpeed};
+constinit panel_abi::ModuleVariable engine_speed = {.token = token::kEngineSpeed};
 
 double current_engine_speed() {
     if constexpr (this_member.lamps_read_right_needle) return right_needle.source.value.number;

@@ -2,22 +2,25 @@
 #pragma once
 
 #include "member.h"
+#include "panel_abi/vocabulary.h"
 #include "readings.h"
-#include "tokens.h"
 
 namespace twin_needle::members {
+
+namespace help = panel_abi::help;
+namespace token = panel_abi::token;
 
 // Turbine inlet temperature and fuel flow.
 inline constexpr Member halttff = {
     .name = "halttff",
     .left = {.geometry = &dials::halttff.left,
-             .token = tokens::kTurbineInletTemperature,
+             .token = token::kTurbineInletTemperature,
              .reading = turbine_inlet_temperature,
-             .help_id = 0xab6f},
+             .help_id = help::kTurbineInletTemperature},
     .right = {.geometry = &dials::halttff.right,
-              .token = tokens::kFuelFlow,
+              .token = token::kFuelFlow,
               .reading = fuel_flow,
-              .help_id = 0xa031},
+              .help_id = help::kFuelFlow},
     .has_mouse_list = true,
     .lamps_read_right_needle = false,
 };
@@ -26,11 +29,11 @@ inline constexpr Member halttff = {
 inline constexpr Member halfuel = {
     .name = "halfuel",
     .left = {.geometry = &dials::halfuel.left,
-             .token = tokens::kTickCount,
+             .token = token::kTickCount,
              .reading = left_fuel_quantity,
              .help_id = 0},
     .right = {.geometry = &dials::halfuel.right,
-              .token = tokens::kTickCount,
+              .token = token::kTickCount,
               .reading = right_fuel_quantity,
               .help_id = 0},
     .has_mouse_list = false,
@@ -41,13 +44,13 @@ inline constexpr Member halfuel = {
 inline constexpr Member halchvc = {
     .name = "halchvc",
     .left = {.geometry = &dials::halchvc.left,
-             .token = tokens::kCylinderHeadTemperature,
+             .token = token::kCylinderHeadTemperature,
              .reading = cylinder_head_temperature,
-             .help_id = 0xa032},
+             .help_id = help::kCylinderHeadTemperature},
     .right = {.geometry = &dials::halchvc.right,
-              .token = tokens::kSuction,
+              .token = token::kSuction,
               .reading = suction,
-              .help_id = 0xa036},
+              .help_id = help::kSuction},
     .has_mouse_list = true,
     .lamps_read_right_needle = false,
 };
@@ -56,13 +59,13 @@ inline constexpr Member halchvc = {
 inline constexpr Member halmprp = {
     .name = "halmprp",
     .left = {.geometry = &dials::halmprp.left,
-             .token = tokens::kManifoldPressure,
+             .token = token::kManifoldPressure,
              .reading = manifold_pressure,
-             .help_id = 0xa021},
+             .help_id = help::kManifoldPressure},
     .right = {.geometry = &dials::halmprp.right,
-              .token = tokens::kEngineSpeed,
+              .token = token::kEngineSpeed,
               .reading = engine_rpm,
-              .help_id = 0xa020},
+              .help_id = help::kEngineRpm},
     .has_mouse_list = true,
     .lamps_read_right_needle = true,
 };
@@ -71,13 +74,13 @@ inline constexpr Member halmprp = {
 inline constexpr Member halotop = {
     .name = "halotop",
     .left = {.geometry = &dials::halotop.left,
-             .token = tokens::kOilTemperature,
+             .token = token::kOilTemperature,
              .reading = oil_temperature,
-             .help_id = 0xa022},
+             .help_id = help::kOilTemperature},
     .right = {.geometry = &dials::halotop.right,
-              .token = tokens::kOilPressure,
+              .token = token::kOilPressure,
               .reading = oil_pressure,
-              .help_id = 0xa023},
+              .help_id = help::kOilPressure},
     .has_mouse_list = true,
     .lamps_read_right_needle = false,
 };

@@ -3,8 +3,8 @@
 #include "readings.h"
 
 #include "panel_abi/services.h"
+#include "panel_abi/vocabulary.h"
 #include "quiet_arithmetic.h"
-#include "tokens.h"
 
 namespace twin_needle {
 
@@ -12,27 +12,26 @@ using panel_abi::lookup_number;
 
 namespace {
 
-constexpr double kTurbineInletUnitsPerHundredF = 128.0;
-constexpr double kManifoldUnitsPerInHg = 1040.0;
-constexpr double kOilTemperatureOffsetF = 450.0;
-constexpr double kOilPressureUnitsPerPsi = 298.0;
-// Engine speed units per hundred RPM at a speed scale of 4: 16384 × 100.
-constexpr double kEngineSpeedUnitsPerHundredRpm = 1638400.0;
-constexpr double kEngineSpeedScaleDivisor = 4.0;
+namespace token = panel_abi::token;
+namespace units = panel_abi::units;
 
-constinit ModuleVariable fuel_weight_per_gallon = {.token = tokens::kFuelWeightPerGallon};
-constinit ModuleVariable engine_speed_scale = {.token = tokens::kEngineSpeedScale};
+// The RPM dial reads in hundreds of RPM. At a speed scale of 4 (units::kEngineSpeedScaleDivisor)
+// the engine speed token counts this many units per hundred RPM.
+constexpr double kEngineSpeedUnitsPerHundredRpm = units::kEngineSpeedUnitsPerFactor * 100.0;
 
-constinit ModuleVariable centre_capacity = {.token = tokens::kCentreCapacity};
-constinit ModuleVariable centre_quantity = {.token = tokens::kCentreQuantity};
-constinit ModuleVariable left_capacity1 = {.token = tokens::kLeftCapacity1};
-constinit ModuleVariable left_capacity2 = {.token = tokens::kLeftCapacity2};
-constinit ModuleVariable left_capacity3 = {.token = tokens::kLeftCapacity3};
-constinit ModuleVariable left_quantity = {.token = tokens::kLeftQuantity};
-constinit ModuleVariable right_capacity1 = {.token = tokens::kRightCapacity1};
-constinit ModuleVariable right_capacity2 = {.token = tokens::kRightCapacity2};
-constinit ModuleVariable right_capacity3 = {.token = tokens::kRightCapacity3};
-constinit ModuleVariable right_quantity = {.token = tokens::kRightQuantity};
+constinit ModuleVariable fuel_weight_per_gallon = {.token = token::kFuelWeightPerGallon};
+constinit ModuleVariable engine_speed_scale = {.token = token::kEngineSpeedScale};
+
+constinit ModuleVariable centre_capacity = {.token = token::kCentreTankCapacity};
+constinit ModuleVariable centre_quantity = {.token = token::kCentreFuelQuantity};
+constinit ModuleVariable left_capacity1 = {.token = token::kLeftMainTankCapacity};
+constinit ModuleVariable left_capacity2 = {.token = token::kLeftAuxTankCapacity};
+constinit ModuleVariable left_capacity3 = {.token = token::kLeftTipTankCapacity};
+constinit ModuleVariable left_quantity = {.token = token::kLeftFuelQuantity};
+constinit ModuleVariable right_capacity1 = {.token = token::kRightMainTankCapacity};
+constinit ModuleVariable right_capacity2 = {.token = token::kRightAuxTankCapacity};
+constinit ModuleVariable right_capacity3 = {.token = token::kRightTipTankCapacity};
+constinit ModuleVariable right_quantity = {.token = token::kRightFuelQuantity};
 
 // 100 × (side quantity + centre quantity / 2) /
 //       (side capacities + centre capacity / 2), in percent, 0 to 100.
@@ -54,7 +53,7 @@ double side_fuel_percent(ModuleVariable* capacity1, ModuleVariable* capacity2,
 }  // namespace
 
 double GAUGE_CALL turbine_inlet_temperature(ModuleVariable* own) {
-    return bounded(own->value.number / kTurbineInletUnitsPerHundredF, 13, 18);
+    return bounded(own->value.number / units::kTurbineInletUnitsPerHundredF, 13, 18);
 }
 
 double GAUGE_CALL fuel_flow(ModuleVariable* own) {
@@ -78,22 +77,22 @@ double GAUGE_CALL cylinder_head_temperature(ModuleVariable* own) {
 double GAUGE_CALL suction(ModuleVariable* own) { return bounded(own->value.number, 3.0, 5.5); }
 
 double GAUGE_CALL manifold_pressure(ModuleVariable* own) {
-    return bounded(own->value.number / kManifoldUnitsPerInHg, 10, 40);
+    return bounded(own->value.number / units::kManifoldUnitsPerInHg, 10, 40);
 }
 
 double GAUGE_CALL engine_rpm(ModuleVariable* own) {
     const double scale = lookup_number(&engine_speed_scale);
     return bounded(quiet_product(own->value.number / kEngineSpeedUnitsPerHundredRpm,
-                                 scale / kEngineSpeedScaleDivisor),
+                                 scale / units::kEngineSpeedScaleDivisor),
                    0, 3000);
 }
 
 double GAUGE_CALL oil_temperature(ModuleVariable* own) {
-    return bounded(own->value.number - kOilTemperatureOffsetF, 0, 2700);
+    return bounded(own->value.number - units::kOilTemperatureOffsetF, 0, 2700);
 }
 
 double GAUGE_CALL oil_pressure(ModuleVariable* own) {
-    return bounded(own->value.number / kOilPressureUnitsPerPsi, 0, 1300);
+    return bounded(own->value.number / units::kOilPressureUnitsPerPsi, 0, 1300);
 }
 
 }  // namespace twin_needle

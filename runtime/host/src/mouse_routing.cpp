@@ -106,6 +106,12 @@ HoverInfo PanelHost::hover(InstanceId id, int x, int y) const {
         best_depth = group.depth;
         info.help_id = group.help_id;
         info.tooltip = group.tooltip;
+        if (group.box.whole_gauge) {
+            const panel_abi::ImageSize size = design_size(id);
+            info.help_box = {0, 0, size.width, size.height};
+        } else {
+            info.help_box = {group.box.x, group.box.y, group.box.width, group.box.height};
+        }
     }
     return info;
 }

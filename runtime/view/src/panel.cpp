@@ -7,6 +7,7 @@ Panel::Panel(panel_host::PanelHost& host, const panel_host::ModuleLocator& modul
 std::vector<std::string> Panel::load(const std::string& config_path) {
     std::vector<PanelConfigProblem> problems;
     config_ = read_panel_config(config_path, problems);
+    opened_ = config_.read;
     for (size_t index = 0; index < config_.windows.size(); ++index) {
         const PanelWindow& window = config_.windows[index];
         if (window.ident >= 0) host_.define_window(static_cast<uint32_t>(window.ident), window.visible);
@@ -33,6 +34,14 @@ std::vector<std::string> Panel::load(const std::string& config_path) {
                            : (placement.width > 0 && design.width > 0)
                                ? placement.width * design.height / design.width
                                : design.height;
+            if (gauge.x < 0 || gauge.y < 0 || gauge.x + gauge.width > window.width ||
+                gauge.y + gauge.height > window.height)
+                problems.push_back({config_path, placement.line,
+                                    "warning: " + placement.module + "!" + placement.gauge + " (" +
+                                        std::to_string(gauge.width) + " x " + std::to_string(gauge.height) + " at " +
+                                        std::to_string(gauge.x) + ", " + std::to_string(gauge.y) +
+                                        ") reaches outside its window (" + std::to_string(window.width) + " x " +
+                                        std::to_string(window.height) + ")"});
             gauges_.push_back(gauge);
         }
     }

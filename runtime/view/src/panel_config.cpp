@@ -55,8 +55,13 @@ struct Reader {
     std::map<std::string, size_t> window_index;  // lower-case section -> index in windows
     FILE* file = nullptr;
     int line = 0;
+    // Set by a section header that does not close: the entries below it belong to no window
+    // until the next good header.
+    bool in_broken_section = false;
 
     void problem(const std::string& fault) { problems.push_back({config.path, line, fault}); }
+    // Checks a raw line before the INI reader sees it; false for a line it must not read.
+    bool check_line(const char* text);
     PanelWindow& window(const std::string& section);
     void entry(const std::string& section, const std::string& name, const std::string& value);
     void gauge(PanelWindow& window, const std::string& value);
@@ -104,7 +109,23 @@ void Reader::gauge(PanelWindow& window, const std::string& value) {
     window.gauges.push_back(placement);
 }
 
+bool Reader::check_line(const char* text) {
+    const std::string line_text = trim(std::string(text).substr(0, std::strcspn(text, "\r\n")));
+    if (line_text.empty() || line_text[0] == ';' || line_text[0] == '#') return true;
+    if (line_text[0] == '[') {
+        in_broken_section = line_text.find(']') == std::string::npos;
+        if (in_broken_section) problem("section header has no closing ]; its entries are not placed");
+        return !in_broken_section;
+    }
+    if (line_text.find_first_of("=:") == std::string::npos) {
+        problem("malformed line");
+        return false;
+    }
+    return true;
+}
+
 void Reader::entry(const std::string& section, const std::string& name, const std::string& value) {
+    if (in_broken_section) return;
     const std::string key = lower(name);
     if (lower(section) == "window titles") {
         titles[key] = value;
@@ -137,13 +158,19 @@ void Reader::entry(const std::string& section, const std::string& name, const st
             problem("ident must be a window number");
         else
             target.ident = a;
+    } else {
+        problem("warning: unknown key \"" + name + "\" is ignored");
     }
 }
 
 char* read_line(char* buffer, int size, void* stream) {
     auto* reader = static_cast<Reader*>(stream);
     char* got = std::fgets(buffer, size, reader->file);
-    if (got != nullptr) ++reader->line;
+    if (got == nullptr) return nullptr;
+    ++reader->line;
+    // A line the reader rejects reaches the INI reader as an empty line, so every faulty line
+    // is reported once, here, and none ends up in the window before it.
+    if (!reader->check_line(got)) std::strcpy(buffer, "\n");
     return got;
 }
 
@@ -169,6 +196,8 @@ PanelConfig read_panel_config(const std::string& path, std::vector<PanelConfigPr
     const int first_error = ini_parse_stream(read_line, &reader, on_entry, &reader);
     std::fclose(reader.file);
     if (first_error > 0) problems.push_back({path, first_error, "malformed line"});
+    if (first_error < 0) problems.push_back({path, 0, "cannot read the file"});
+    reader.config.read = first_error >= 0;
 
     for (PanelWindow& window : reader.config.windows) {
         auto title = reader.titles.find(lower(window.section));

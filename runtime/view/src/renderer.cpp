@@ -46,8 +46,13 @@ void draw_text(cairo_t* cr, const TextString& text, const std::string& shown) {
     cairo_save(cr);
     cairo_rectangle(cr, x, y, width, height);
     cairo_clip(cr);
-    set_colour(cr, text.background_colour);
-    cairo_paint(cr);
+    // Pure black is this host's transparent colour, for texts as for pictures: a readout on
+    // a black background sits straight on the screen behind it, so an empty one is invisible
+    // on a glass display whatever shade its screen is.
+    if ((text.background_colour & 0xffffff) != 0) {
+        set_colour(cr, text.background_colour);
+        cairo_paint(cr);
+    }
 
     char face[kFontNameBytes + 1] = {};
     std::memcpy(face, text.font_name, kFontNameBytes);

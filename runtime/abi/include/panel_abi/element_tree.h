@@ -1,4 +1,5 @@
-// Helpers with which gauges show and hide parts of their element trees.
+// Helpers with which gauges show and hide parts of their element trees. They live in a library
+// of their own (panel_abi_element_tree): a module carries them only when it calls them.
 #pragma once
 
 #include <cstdint>

@@ -3,8 +3,14 @@
 // so that no simulator value, however wild, makes a conversion undefined.
 #pragma once
 
+#include <cfloat>
 #include <cstdint>
 #include <limits>
+
+// Every gauge computes in plain doubles: the 32-bit Windows modules are built for SSE2
+// arithmetic, never the x87 unit, whose precision depends on what the host process has set.
+// So a .gau gives the same results as the Linux build, whatever host drives it.
+static_assert(FLT_EVAL_METHOD == 0, "gauge arithmetic must be plain double arithmetic (SSE2), not x87");
 
 namespace panel_abi {
 

@@ -256,7 +256,7 @@ struct TextString {
     uint32_t host_owned_e;                // 0x128
     const HighlightSequence* highlights;  // 0x12c
     uint32_t host_owned_f;                // 0x130
-    uint32_t wind_marker;                 // 0x134: 9 on the wind-speed texts
+    uint32_t font_size;                   // 0x134: 0 sizes the font from the box
     ElementCallback callback;             // 0x138: later generations
     uint32_t host_owned_g[3];             // 0x13c
 };
@@ -433,7 +433,7 @@ PANEL_ABI_AT(TextString, char_set, 0x11c);
 PANEL_ABI_AT(TextString, format, 0x120);
 PANEL_ABI_AT(TextString, char_count, 0x124);
 PANEL_ABI_AT(TextString, highlights, 0x12c);
-PANEL_ABI_AT(TextString, wind_marker, 0x134);
+PANEL_ABI_AT(TextString, font_size, 0x134);
 PANEL_ABI_AT(TextString, callback, 0x138);
 
 PANEL_ABI_AT(Slider, x_source, 0x3c);

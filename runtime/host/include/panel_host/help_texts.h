@@ -6,7 +6,8 @@
 
 namespace panel_host {
 
-// The text shown for a help id; a number the host does not know is shown as itself.
+// The text shown for a help id; empty for a number no gauge of this panel uses, so that no
+// raw number is ever shown to the pilot.
 std::string help_text(uint32_t help_id);
 
 }  // namespace panel_host

@@ -28,13 +28,20 @@ constexpr InstanceId kNoInstance = -1;
 
 enum class MouseButton { left, right };
 
+// A rectangle in a gauge's design pixels.
+struct GaugeBox {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
 // What the pointer is over: the area's cursor, and the help id or tooltip text of the
-// innermost group that holds the pointer.
+// innermost group that holds the pointer, with that group's box (the whole gauge for a group
+// whose box is empty), so that the help can be shown beside what it describes.
 struct HoverInfo {
     bool over_area = false;
     int32_t cursor = panel_abi::kCursorNone;
     uint32_t help_id = 0;
     std::string tooltip;
+    GaugeBox help_box;
 };
 
 struct PanelHostOptions {

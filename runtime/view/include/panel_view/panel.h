@@ -32,6 +32,8 @@ public:
     // the file and line; everything else still comes up.
     std::vector<std::string> load(const std::string& config_path);
 
+    // False when the configuration file could not be opened or read at all.
+    bool opened() const { return opened_; }
     const PanelConfig& config() const { return config_; }
     const std::vector<PanelGauge>& gauges() const { return gauges_; }
     bool window_visible(size_t window) const;
@@ -41,6 +43,7 @@ private:
     const panel_host::ModuleLocator& modules_;
     PanelConfig config_;
     std::vector<PanelGauge> gauges_;
+    bool opened_ = false;
 };
 
 }  // namespace panel_view

@@ -37,6 +37,7 @@ struct PanelConfigProblem {
 struct PanelConfig {
     std::string path;
     std::vector<PanelWindow> windows;  // in file order
+    bool read = false;                 // the file could be opened and read
 };
 
 // Read a panel configuration. Every fault found is added to `problems`; what could be read

@@ -124,6 +124,15 @@ PANEL_TOKENS(PANEL_TOKEN_CONSTANT)
 inline constexpr uint32_t kNone = 0;
 }  // namespace token
 
+// Bits of the VOR receiver flags (Vor1Flags, Vor2Flags).
+namespace vor_flag {
+inline constexpr uint32_t kGlideslopeReceived = 0x40;
+inline constexpr uint32_t kLocalizerTuned = 0x80;
+}  // namespace vor_flag
+
+// The distance a DME (Dme1Distance, Dme2Distance) gives when it has no station.
+inline constexpr double kNoDmeDistance = -1.0;
+
 // How a token's value crosses to the gauges: BCD words travel in the integer form.
 enum class TokenForm { number, bcd, text };
 

@@ -14,14 +14,21 @@ inline constexpr double kVerticalSpeedUnitsPerFpm = 1.30048;
 
 // Engine. Manifold pressure counts 1040 per inHg, oil pressure 298 per psi, oil temperature is
 // degrees F + 450, turbine inlet temperature counts 128 per hundred degrees F (1.28 per
-// degree). Engine speed counts 16384 per unit of the speed factor, and RPM is the factor x the
-// speed scale token / 4; at the standard scale of 16384 the token is four times the RPM.
+// degree), cylinder head temperature is in degrees C. Engine speed counts 16384 per unit of the
+// speed factor, and RPM is the factor x the speed scale token / 4; at the standard scale of
+// 16384 the token is four times the RPM.
 inline constexpr double kManifoldUnitsPerInHg = 1040.0;
 inline constexpr double kOilPressureUnitsPerPsi = 298.0;
 inline constexpr double kOilTemperatureOffsetF = 450.0;
-inline constexpr double kTurbineInletUnitsPerDegreeF = 1.28;
+inline constexpr double kTurbineInletUnitsPerHundredF = 128.0;
+inline constexpr double kTurbineInletUnitsPerDegreeF = kTurbineInletUnitsPerHundredF / 100.0;
 inline constexpr double kEngineSpeedUnitsPerFactor = 16384.0;
+inline constexpr double kEngineSpeedScaleDivisor = 4.0;
 inline constexpr double kStandardEngineSpeedScale = 16384.0;
+
+// Degrees F from degrees C: C x 1.8 + 32.
+inline constexpr double kFahrenheitPerCelsius = 1.8;
+inline constexpr double kFahrenheitAtZeroCelsius = 32.0;
 
 // Lever positions run from 0 to this.
 inline constexpr double kLeverFullTravel = 16383.0;
