@@ -1,6 +1,24 @@
 #include "panel_session.h"
 
+#include "panel_abi/vocabulary.h"
+
 namespace panel_apps {
+
+namespace {
+
+// The failures the aircraft's electrical power gives: each is active while its bus has no
+// power. The lit elements of the radios, the autopilot and the flight displays carry both.
+struct PowerFailure {
+    uint32_t key;
+    uint32_t bus_token;  // 1 while the bus has power
+};
+
+constexpr PowerFailure kPowerFailures[] = {
+    {.key = panel_abi::failure::kElectrical, .bus_token = panel_abi::token::kMainBusPowered},
+    {.key = panel_abi::failure::kAvionics, .bus_token = panel_abi::token::kAvionicsBusPowered},
+};
+
+}  // namespace
 
 PanelSession::PanelSession(SessionOptions options)
     : modules_(options.module_dir.empty() ? panel_host::ModuleLocator::default_dir() : options.module_dir),
@@ -27,6 +45,27 @@ bool PanelSession::set_number(uint32_t token, double value) { return store_.set_
 bool PanelSession::set_integer(uint32_t token, int64_t value) { return store_.set_integer(token, value); }
 bool PanelSession::set_text(uint32_t token, const std::string& text) { return store_.set_text(token, text); }
 
+void PanelSession::set_failure(uint32_t key, bool active) {
+    set_failures_[key] = active;
+    host_.set_failure(key, active || power_failure(key));
+}
+
+// Without the aircraft there is no electrical system: only failures set from outside count.
+bool PanelSession::power_failure(uint32_t key) const {
+    if (!aircraft_) return false;
+    for (const PowerFailure& failure : kPowerFailures)
+        if (failure.key == key) return store_.number(failure.bus_token) == 0.0;
+    return false;
+}
+
+void PanelSession::apply_failures() {
+    for (const PowerFailure& failure : kPowerFailures) {
+        const auto set = set_failures_.find(failure.key);
+        const bool set_from_outside = set != set_failures_.end() && set->second;
+        host_.set_failure(failure.key, set_from_outside || power_failure(failure.key));
+    }
+}
+
 void PanelSession::on_key_event(std::function<void(const panel_abi::KeyEvent&)> observer) {
     key_observer_ = std::move(observer);
 }
@@ -34,6 +73,7 @@ void PanelSession::on_key_event(std::function<void(const panel_abi::KeyEvent&)> 
 void PanelSession::advance_frame() {
     ++frame_;
     if (aircraft_) aircraft_->advance_frame();
+    apply_failures();
     host_.run_frame();
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,21 +48,31 @@ public:
     bool set_integer(uint32_t token, int64_t value);
     bool set_text(uint32_t token, const std::string& text);
 
+    // A simulator failure switched on or off from outside (a script). It holds whatever the
+    // aircraft's electrical power does: a failure is active while it is switched on here or
+    // the aircraft's power takes it away (main bus: 0x14, avionics bus: 0x15).
+    void set_failure(uint32_t key, bool active);
+
     // Where each key event goes after the aircraft has acted on it.
     void on_key_event(std::function<void(const panel_abi::KeyEvent&)> observer);
 
-    // One panel frame: the aircraft moves, then every placed gauge runs.
+    // One panel frame: the aircraft moves, the failures follow its electrical power, then
+    // every placed gauge runs.
     void advance_frame();
     // Frames run so far; during a frame, that frame's number.
     int frame() const { return frame_; }
 
 private:
+    bool power_failure(uint32_t key) const;
+    void apply_failures();
+
     panel_host::ModuleLocator modules_;
     panel_variables::VariableStore store_;
     std::unique_ptr<panel_sim::SimulatedAircraft> aircraft_;
     panel_host::PanelHost host_;
     std::function<void(const panel_abi::KeyEvent&)> key_observer_;
     int frame_ = 0;
+    std::map<uint32_t, bool> set_failures_;  // switched from outside, by key
 };
 
 }  // namespace panel_apps

@@ -79,7 +79,7 @@ public:
         print(hover_line(hover.instance, hover.x, hover.y, host_.hover(instances_.at(hover.instance), hover.x, hover.y)));
     }
 
-    void operator()(const Fail& fail) { host_.set_failure(fail.key, fail.active); }
+    void operator()(const Fail& fail) { session_.set_failure(fail.key, fail.active); }
     void operator()(const Window& window) { host_.define_window(window.number, window.visible); }
 
     void operator()(const Show& show) {

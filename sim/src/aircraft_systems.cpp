@@ -2,6 +2,7 @@
 #include "aircraft_system.h"
 #include "autopilot_system.h"
 #include "efis_system.h"
+#include "electrical_system.h"
 #include "engine_system.h"
 #include "radio_stack_system.h"
 
@@ -13,6 +14,8 @@ std::vector<std::unique_ptr<AircraftSystem>> make_aircraft_systems() {
     systems.push_back(std::make_unique<RadioStackSystem>());
     systems.push_back(std::make_unique<EngineSystem>());
     systems.push_back(std::make_unique<EfisSystem>());
+    // After the engine: the alternator follows the engine's speed of the same frame.
+    systems.push_back(std::make_unique<ElectricalSystem>());
     // (new systems: add one push_back line above this comment)
     return systems;
 }

@@ -107,7 +107,13 @@ namespace panel_abi {
     X(ComSplit, 0x36c, number)                                                             \
     X(MarkerAudio, 0x371, number)                                                          \
     X(Vor2GlideslopeDeviation, 0x372, number)                                              \
-    X(FuelPumpSwitch, 0x37b, number)        /* 0 or 1 */
+    X(FuelPumpSwitch, 0x37b, number)        /* 0 or 1 */                                   \
+    /* Ours, numbered from 0xe000 up, clear of the simulator's own tokens: the electrical */ \
+    /* system's switches the simulator gives no token for, and its buses. */                \
+    X(AlternatorSwitch, 0xe001, number)     /* 0 or 1 */                                   \
+    X(AvionicsSwitch, 0xe002, number)       /* 0 or 1 */                                   \
+    X(MainBusPowered, 0xe010, number)       /* 1 while the main bus has power, else 0 */   \
+    X(AvionicsBusPowered, 0xe011, number)   /* 1 while the avionics bus has power */
 
 // token::kName is the token's number.
 namespace token {

@@ -1,0 +1,52 @@
+// The electrical system: the five switches of the switch panel (battery, alternator,
+// avionics, panel lights, fuel pump) and the two buses they feed.
+//
+// The main bus has power while the battery is on, or while the alternator is on and the
+// engine turns fast enough to drive it. The avionics bus, which feeds the radios, the
+// autopilot and the flight displays, has power while the main bus has and the avionics switch
+// is on. The aircraft starts in cruise with battery, alternator and avionics on, the panel
+// lights and the fuel pump off.
+//
+// Each switch's key event toggles it. The switches and the buses are published every frame:
+// the simulator's battery, panel lights and fuel pump tokens, and tokens of our own for the
+// alternator and avionics switches and for the buses.
+#pragma once
+
+#include "aircraft_system.h"
+
+namespace panel_sim {
+
+struct ElectricalSwitches {
+    bool battery = true;
+    bool alternator = true;
+    bool avionics = true;
+    bool panel_lights = false;
+    bool fuel_pump = false;
+};
+
+// The lowest engine speed at which the alternator gives power: below the engine's idle, so
+// that a running engine always drives it and a stopped one never does.
+constexpr double kAlternatorCutInRpm = 500.0;
+
+struct ElectricalBuses {
+    bool main_powered;
+    bool avionics_powered;
+};
+
+constexpr ElectricalBuses bus_power(const ElectricalSwitches& switches, double engine_rpm) {
+    const bool alternator_charging = switches.alternator && engine_rpm >= kAlternatorCutInRpm;
+    const bool main_powered = switches.battery || alternator_charging;
+    return {.main_powered = main_powered, .avionics_powered = main_powered && switches.avionics};
+}
+
+class ElectricalSystem : public AircraftSystem {
+public:
+    void reset(panel_variables::VariableStore& store) override;
+    bool apply(panel_variables::VariableStore& store, const panel_abi::KeyEvent& event) override;
+    void advance_frame(panel_variables::VariableStore& store) override;
+
+private:
+    ElectricalSwitches switches_;
+};
+
+}  // namespace panel_sim
