@@ -108,7 +108,7 @@ struct BenchOptions {
 class GaugeBench {
 public:
     explicit GaugeBench(BenchOptions options = {});
-    ~GaugeBench();
+    virtual ~GaugeBench();
     GaugeBench(const GaugeBench&) = delete;
     GaugeBench& operator=(const GaugeBench&) = delete;
 
@@ -132,7 +132,9 @@ public:
     // Simulator failures by key.
     void fail(uint32_t key, bool active = true) { host_.set_failure(key, active); }
 
-    void frame();
+    // One panel frame; a suite that runs its frames its own way (a tick count that moves
+    // with them, say) overrides it, and holds and frames() follow.
+    virtual void frame();
     void frames(int count);
 
     // The spot of that name on the instance's gauge; a failure, and a point no gauge has,
