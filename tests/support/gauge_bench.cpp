@@ -92,7 +92,10 @@ InstanceId GaugeBench::place(const Gauge& gauge) {
     return instance;
 }
 
-void GaugeBench::remove(InstanceId instance) { host_.remove(instance); }
+void GaugeBench::remove(InstanceId instance) {
+    host_.remove(instance);
+    if (instance == first_) first_ = kNoInstance;
+}
 
 void GaugeBench::frame() {
     if (!options_.trap_floating_point) {

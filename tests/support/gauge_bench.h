@@ -115,10 +115,11 @@ public:
     // Load a module of this build (once); null, with the reason in error(), when it cannot.
     panel_host::LoadedModule* load(const std::string& module);
     // Load the gauge's module if needed and place the gauge; kNoInstance, with the reason in
-    // error(), when it cannot. The first gauge placed is the bench's own gauge(), which the
-    // calls without an instance act on.
+    // error(), when it cannot. A gauge placed while the bench has none becomes the bench's
+    // own gauge(), which the calls without an instance act on.
     InstanceId place(const Gauge& gauge);
-    // Code 12 and phase 6 for the instance; it is gone from the host afterwards.
+    // Code 12 and phase 6 for the instance; it is gone from the host afterwards, and the bench
+    // has no gauge() when it was that one.
     void remove(InstanceId instance);
     InstanceId gauge() const { return first_; }
     const std::string& error() const { return error_; }

@@ -13,6 +13,7 @@ namespace gauge_test {
 
 using Bitmap = panel_host::Bitmap;
 using DecodedBitmap = panel_host::DecodedBitmap;
+using panel_host::describe;
 
 class ModulePictures {
 public:
