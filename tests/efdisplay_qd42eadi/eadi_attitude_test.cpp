@@ -2,7 +2,7 @@
 // display has no controls; electrical failures blank the screen but not the bezel.
 #include "eadi_gauge.h"
 
-namespace efdisplay_test {
+namespace efdisplay_eadi_test {
 namespace {
 
 TEST_F(EadiPanel, SphereMovesFourPixelsPerDegreeOfPitchAndTurnsAgainstTheBank) {
@@ -58,4 +58,4 @@ TEST_F(EadiPanel, TakesNoClicks) {
 }
 
 }  // namespace
-}  // namespace efdisplay_test
+}  // namespace efdisplay_eadi_test

@@ -5,7 +5,7 @@
 
 #include "eadi_gauge.h"
 
-namespace efdisplay_test {
+namespace efdisplay_eadi_test {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -120,4 +120,4 @@ INSTANTIATE_TEST_SUITE_P(Errors, CommandBank,
                                            BankCase{3.25, 0, -3.25}));
 
 }  // namespace
-}  // namespace efdisplay_test
+}  // namespace efdisplay_eadi_test

@@ -1,6 +1,6 @@
 #include "eadi_gauge.h"
 
-namespace efdisplay_test {
+namespace efdisplay_eadi_test {
 
 namespace {
 
@@ -36,4 +36,4 @@ const ElementState& EadiPanel::item(Item which, InstanceId instance) const {
     return none;
 }
 
-}  // namespace efdisplay_test
+}  // namespace efdisplay_eadi_test

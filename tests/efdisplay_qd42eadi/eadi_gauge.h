@@ -7,7 +7,7 @@
 
 #include "gauge_bench.h"
 
-namespace efdisplay_test {
+namespace efdisplay_eadi_test {
 
 using namespace gauge_test;
 
@@ -60,4 +60,4 @@ private:
     int nav_source_ = 1;
 };
 
-}  // namespace efdisplay_test
+}  // namespace efdisplay_eadi_test

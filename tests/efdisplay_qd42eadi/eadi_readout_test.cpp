@@ -5,7 +5,7 @@
 
 #include "eadi_gauge.h"
 
-namespace efdisplay_test {
+namespace efdisplay_eadi_test {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -74,4 +74,4 @@ INSTANTIATE_TEST_SUITE_P(States, MarkerLights,
                                            MarkerCase{0.5, -1}, MarkerCase{2.9, 1}));
 
 }  // namespace
-}  // namespace efdisplay_test
+}  // namespace efdisplay_eadi_test

@@ -5,7 +5,7 @@
 
 #include "eadi_gauge.h"
 
-namespace efdisplay_test {
+namespace efdisplay_eadi_test {
 namespace {
 
 constexpr double kVor1CourseDeviation = 20.0;
@@ -118,4 +118,4 @@ TEST_F(EadiPanel, EveryPlacedDisplayFollowsOneSelection) {
 }
 
 }  // namespace
-}  // namespace efdisplay_test
+}  // namespace efdisplay_eadi_test

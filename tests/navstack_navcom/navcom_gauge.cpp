@@ -4,48 +4,9 @@ namespace navcom_test {
 
 namespace {
 
-constexpr UnitRadios kRadios[] = {
-    {
-        .gauge = {"navstack", "navcom1", kUnitSpots},
-        .com_active = token::kCom1Active,
-        .com_standby = token::kCom1Standby,
-        .nav_active = token::kNav1Active,
-        .nav_standby = token::kNav1Standby,
-        .nav_distance = token::kDme1Distance,
-        .set_com_standby = event::kSetCom1Standby,
-        .set_nav_standby = event::kSetNav1Standby,
-        .com_fraction_left = event::kCom1FractionDown,
-        .com_fraction_right = event::kCom1FractionUp,
-        .nav_fraction_left = event::kNav1FractionDown,
-        .nav_fraction_right = event::kNav1FractionUp,
-        .com_swap = event::kSwapCom1,
-        .nav_swap = event::kSwapNav1,
-        .nav_ident = event::kToggleNav1IdentAudio,
-    },
-    {
-        .gauge = {"navstack", "navcom2", kUnitSpots},
-        .com_active = token::kCom2Active,
-        .com_standby = token::kCom2Standby,
-        .nav_active = token::kNav2Active,
-        .nav_standby = token::kNav2Standby,
-        .nav_distance = token::kDme2Distance,
-        .set_com_standby = event::kSetCom2Standby,
-        .set_nav_standby = event::kSetNav2Standby,
-        .com_fraction_left = event::kCom2FractionDown,
-        .com_fraction_right = event::kCom2FractionUp,
-        .nav_fraction_left = event::kNav2FractionDown,
-        .nav_fraction_right = event::kNav2FractionUp,
-        .com_swap = event::kSwapCom2,
-        .nav_swap = event::kSwapNav2,
-        .nav_ident = event::kToggleNav2IdentAudio,
-    },
-};
-
 int index_of(Unit unit) { return unit == Unit::one ? 0 : 1; }
 
 }  // namespace
-
-const UnitRadios& radios(Unit unit) { return kRadios[index_of(unit)]; }
 
 std::ostream& operator<<(std::ostream& out, Unit unit) { return out << radios(unit).gauge.name; }
 

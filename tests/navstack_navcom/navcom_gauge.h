@@ -19,6 +19,9 @@ inline constexpr Spot kUnitSpots[] = {
     {"NAV swap", 97, 101},        {"VLOC knob", 38, 82}, {"COM MHz", 145, 72},
     {"COM kHz", 177, 72},         {"NAV MHz", 145, 125}, {"NAV kHz", 177, 125},
 };
+inline constexpr Gauge kNavcom1{"navstack", "navcom1", kUnitSpots};
+inline constexpr Gauge kNavcom2{"navstack", "navcom2", kUnitSpots};
+
 inline constexpr const char* kAllControls[] = {"PUSH CRSR knob", "CDI",     "COM swap",
                                                "NAV swap",       "VLOC knob", "COM MHz",
                                                "COM kHz",        "NAV MHz", "NAV kHz"};
@@ -47,7 +50,45 @@ struct UnitRadios {
     uint32_t nav_swap;
     uint32_t nav_ident;
 };
-const UnitRadios& radios(Unit unit);
+
+inline constexpr UnitRadios kRadios[] = {
+    {
+        .gauge = kNavcom1,
+        .com_active = token::kCom1Active,
+        .com_standby = token::kCom1Standby,
+        .nav_active = token::kNav1Active,
+        .nav_standby = token::kNav1Standby,
+        .nav_distance = token::kDme1Distance,
+        .set_com_standby = event::kSetCom1Standby,
+        .set_nav_standby = event::kSetNav1Standby,
+        .com_fraction_left = event::kCom1FractionDown,
+        .com_fraction_right = event::kCom1FractionUp,
+        .nav_fraction_left = event::kNav1FractionDown,
+        .nav_fraction_right = event::kNav1FractionUp,
+        .com_swap = event::kSwapCom1,
+        .nav_swap = event::kSwapNav1,
+        .nav_ident = event::kToggleNav1IdentAudio,
+    },
+    {
+        .gauge = kNavcom2,
+        .com_active = token::kCom2Active,
+        .com_standby = token::kCom2Standby,
+        .nav_active = token::kNav2Active,
+        .nav_standby = token::kNav2Standby,
+        .nav_distance = token::kDme2Distance,
+        .set_com_standby = event::kSetCom2Standby,
+        .set_nav_standby = event::kSetNav2Standby,
+        .com_fraction_left = event::kCom2FractionDown,
+        .com_fraction_right = event::kCom2FractionUp,
+        .nav_fraction_left = event::kNav2FractionDown,
+        .nav_fraction_right = event::kNav2FractionUp,
+        .com_swap = event::kSwapCom2,
+        .nav_swap = event::kSwapNav2,
+        .nav_ident = event::kToggleNav2IdentAudio,
+    },
+};
+
+inline const UnitRadios& radios(Unit unit) { return kRadios[unit == Unit::one ? 0 : 1]; }
 
 // The panel window both units show and hide.
 inline constexpr uint32_t kUnitWindow = 225;

@@ -11,18 +11,13 @@
 #include <memory>
 
 #include "gauge_bench.h"
+#include "picture.h"
 
 namespace panel_host {
 class GaugeRenderer;
 }
 
 namespace gauge_test {
-
-// A cairo image surface owned by the test, destroyed with it.
-struct SurfaceRelease {
-    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
-};
-using Picture = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
 
 // Draws the gauges of one bench. The renderer keeps pictures of the bench's modules, so a
 // drawing goes before its bench.
