@@ -40,7 +40,9 @@ protected:
     QuadrantPanel() : GaugeTest(kQuadrant) {}
 
     // The point of the lever's strip at that height.
-    Point on_strip(const Lever& lever, int y) const { return {spot(lever.name).x, y}; }
+    static Point on_strip(const Lever& lever, int y) {
+        return {spot_of(kQuadrant, lever.name).x, y};
+    }
 
     // The lever's knob after the last frame.
     const ElementState& knob(const Lever& lever) const {

@@ -112,11 +112,16 @@ void GaugeBench::frames(int count) {
 
 Spot GaugeBench::spot(InstanceId instance, std::string_view name) const {
     auto placed = placed_.find(instance);
-    if (placed != placed_.end())
-        for (const Spot& spot : placed->second.spots)
-            if (name == spot.name) return spot;
-    ADD_FAILURE() << (placed != placed_.end() ? placed->second.name : "no gauge")
-                  << " has no spot named \"" << name << "\"";
+    if (placed != placed_.end()) return spot_of(placed->second, name);
+    ADD_FAILURE() << "no gauge placed as instance " << instance << " for the spot \"" << name
+                  << "\"";
+    return {"nowhere", kNowhere, kNowhere};
+}
+
+Spot GaugeBench::spot_of(const Gauge& gauge, std::string_view name) {
+    for (const Spot& spot : gauge.spots)
+        if (name == spot.name) return spot;
+    ADD_FAILURE() << gauge.name << " has no spot named \"" << name << "\"";
     return {"nowhere", kNowhere, kNowhere};
 }
 

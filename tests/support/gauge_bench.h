@@ -142,6 +142,7 @@ public:
     // when its table has none.
     Spot spot(std::string_view name) const { return spot(first_, name); }
     Spot spot(InstanceId instance, std::string_view name) const;
+    static Spot spot_of(const Gauge& gauge, std::string_view name);
 
     // A click: press and release at once, with no frame between.
     void click(std::string_view spot, MouseButton button = MouseButton::left) {
