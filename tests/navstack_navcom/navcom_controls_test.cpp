@@ -124,8 +124,7 @@ TEST_F(NavcomPanel, WindowKnobTakesNoRightClickAndEndsAtItsEdge) {
 // ---------------------------------------------------------------------------------------
 // Every control shows the hand; the screen between them takes no clicks.
 
-class Control : public NavcomPanel,
-                public ::testing::WithParamInterface<std::tuple<Unit, const char*>> {};
+class Control : public NavcomPanel, public ::testing::WithParamInterface<std::tuple<Unit, Spot>> {};
 
 TEST_P(Control, ShowsTheHandCursor) {
     const auto& [unit, spot] = GetParam();
@@ -137,7 +136,7 @@ TEST_P(Control, ShowsTheHandCursor) {
 
 INSTANTIATE_TEST_SUITE_P(BothUnits, Control,
                          ::testing::Combine(::testing::ValuesIn(kBothUnits),
-                                            ::testing::ValuesIn(kAllControls)));
+                                            ::testing::ValuesIn(kUnitSpots)));
 
 TEST_F(NavcomPanel, ClicksOnTheScreenAndBezelDoNothing) {
     frame();

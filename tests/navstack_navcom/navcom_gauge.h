@@ -13,7 +13,7 @@ namespace navcom_test {
 
 using namespace gauge_test;
 
-// The controls of either unit's face.
+// The controls of either unit's face: every one of them.
 inline constexpr Spot kUnitSpots[] = {
     {"PUSH CRSR knob", 472, 169}, {"CDI", 146, 192},     {"COM swap", 97, 51},
     {"NAV swap", 97, 101},        {"VLOC knob", 38, 82}, {"COM MHz", 145, 72},
@@ -21,10 +21,6 @@ inline constexpr Spot kUnitSpots[] = {
 };
 inline constexpr Gauge kNavcom1{"navstack", "navcom1", kUnitSpots};
 inline constexpr Gauge kNavcom2{"navstack", "navcom2", kUnitSpots};
-
-inline constexpr const char* kAllControls[] = {"PUSH CRSR knob", "CDI",     "COM swap",
-                                               "NAV swap",       "VLOC knob", "COM MHz",
-                                               "COM kHz",        "NAV MHz", "NAV kHz"};
 
 enum class Unit { one, two };
 inline constexpr Unit kBothUnits[] = {Unit::one, Unit::two};
