@@ -72,7 +72,9 @@ GaugeBench::GaugeBench(BenchOptions options) : options_(options), host_(store_, 
         [this](uint32_t number, bool visible) { toggles_.push_back({number, visible}); });
 }
 
-GaugeBench::~GaugeBench() = default;
+// A reaction may reach into a derived test that is already gone: none runs while the host
+// tears its gauges down.
+GaugeBench::~GaugeBench() { reactions_.clear(); }
 
 panel_host::LoadedModule* GaugeBench::load(const std::string& module) {
     auto loaded = modules_.find(module);

@@ -200,14 +200,15 @@ public:
 private:
     BenchOptions options_;
     panel_variables::VariableStore store_;
-    panel_host::PanelHost host_;
-    std::map<std::string, panel_host::LoadedModule*> modules_;
-    std::map<InstanceId, Gauge> placed_;
-    InstanceId first_ = kNoInstance;
+    // What the host's sinks fill: they outlive the host, whose teardown may still send.
     Events events_;
     WindowToggles toggles_;
     std::vector<std::function<void(const Sent&)>> reactions_;
     std::string error_;
+    panel_host::PanelHost host_;
+    std::map<std::string, panel_host::LoadedModule*> modules_;
+    std::map<InstanceId, Gauge> placed_;
+    InstanceId first_ = kNoInstance;
 };
 
 // A test with one gauge placed on a bench of its own before it starts.
