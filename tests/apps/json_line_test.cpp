@@ -6,6 +6,7 @@
 #include <string>
 
 #include "json_line.h"
+#include "panel_abi/vocabulary/key_events.h"
 
 namespace panel_runner {
 namespace {
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(JsonLine, WritesFieldsInOrderAfterTheType) {
     const std::string line = JsonLine("key_event")
                                  .integer("frame", 3)
-                                 .hex("id", 0x101f4)
+                                 .hex("id", panel_abi::event::kSetVerticalSpeedTarget)
                                  .integer("value", -100)
                                  .number("angle", 12.5)
                                  .flag("hidden", false)

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "runner_lines.h"
 #include "runner_process.h"
 
 namespace runner_test {
@@ -66,8 +67,9 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptFaultCase{"UnknownGauge", {}, "echo before\nplace ap autoflight nosuchgauge\n", 2, "\"nosuchgauge\""},
         ScriptFaultCase{"SyntaxFaultStopsBeforeAnyOutput", {}, "echo first\nplace ap autoflight autopilot\nframes x\n", 3,
                         "bad number \"x\"\n"},
-        ScriptFaultCase{"TextForANumberToken", {"--bare"}, "echo before\nset 0x41 text abc\n", 2,
-                        "token 0x41 does not take a text\n"},
+        ScriptFaultCase{"TextForANumberToken", {"--bare"},
+                        "echo before\nset " + hex(token::kVerticalSpeed) + " text abc\n", 2,
+                        "token " + hex(token::kVerticalSpeed) + " does not take a text\n"},
         ScriptFaultCase{"ElementPastTheLast", {"--bare"}, "place ap autoflight autopilot\nframes 1\nshow ap 11\n", 3,
                         "instance \"ap\" has no element 11 (it has 11)\n"},
         ScriptFaultCase{"SnapshotThatCannotBeWritten", {"--bare"},

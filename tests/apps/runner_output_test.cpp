@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "runner_lines.h"
 #include "runner_process.h"
 
 namespace runner_test {
@@ -42,40 +43,50 @@ INSTANTIATE_TEST_SUITE_P(
     Scripts, RunsScenario,
     testing::Values(
         Scenario{"HdgClickBare", {"--bare"}, std::string(kAutopilot) + "click ap 30 80\n",
-                 R"({"type":"key_event","frame":0,"id":"0x10106","value":0})" "\n"},
+                 key_event_line(0, event::kHeadingMode, 0)},
         Scenario{"HdgClickWithAircraft", {}, std::string(kAutopilot) + "click ap 30 80 left\n",
-                 R"({"type":"key_event","frame":0,"id":"0x10106","value":0})" "\n"},
+                 key_event_line(0, event::kHeadingMode, 0)},
         Scenario{"HdgClickWithModulesFolderGiven", {"--modules", "{modules}"}, std::string(kAutopilot) + "click ap 26 77\n",
-                 R"({"type":"key_event","frame":0,"id":"0x10106","value":0})" "\n"},
+                 key_event_line(0, event::kHeadingMode, 0)},
         Scenario{"RightClickOnLeftButtonDoesNothing", {}, std::string(kAutopilot) + "click ap 30 80 right\n", ""},
         Scenario{"ClickOutsideEveryAreaDoesNothing", {}, std::string(kAutopilot) + "click ap 5 5\n", ""},
         Scenario{"KeyEventCarriesFramesRunSoFar", {"--bare"}, std::string(kAutopilot) + "frames 3\nclick ap 100 80\n",
-                 R"({"type":"key_event","frame":3,"id":"0x100c1","value":0})" "\n"},
+                 key_event_line(3, event::kNavMode, 0)},
         Scenario{"EchoEscapesQuoteBackslashAndControls", {"--bare"}, "echo say \"hi\"\t\\ \x01 # not a comment\n",
                  R"({"type":"echo","text":"say \"hi\"\t\\ \u0001 # not a comment"})" "\n"},
-        Scenario{"TextTokenEscaped", {"--bare"}, "set 0x347 text K\"J\x1f\n token 0x347\n",
-                 R"({"type":"token","token":"0x347","value":"K\"J\u001f"})" "\n"},
-        Scenario{"BareTokensHoldOnlyWhatTheScriptSets", {"--bare"}, "token 0x4a\nset 0x4a 1234.5\ntoken 0x4a\n",
-                 R"({"type":"token","token":"0x4a","value":0})" "\n"
-                 R"({"type":"token","token":"0x4a","value":1234.5})" "\n"},
-        Scenario{"BcdTokenShowsItsDigits", {"--bare"}, "set 0x17 bcd 0x2345\ntoken 0x17\n",
-                 R"({"type":"token","token":"0x17","value":9029,"hex":"0x2345"})" "\n"},
-        Scenario{"AircraftAdvancesBeforeEachFrame", {}, "frames 3\ntoken 0x1\n",
-                 R"({"type":"token","token":"0x1","value":3})" "\n"},
-        Scenario{"BareHasNoAircraftToAdvance", {"--bare"}, "frames 3\ntoken 0x1\n",
-                 R"({"type":"token","token":"0x1","value":0})" "\n"},
+        Scenario{"TextTokenEscaped", {"--bare"},
+                 "set " + hex(token::kGpsWaypointIdentifier) + " text K\"J\x1f\n token " +
+                     hex(token::kGpsWaypointIdentifier) + "\n",
+                 token_line(token::kGpsWaypointIdentifier, R"("K\"J\u001f")")},
+        Scenario{"BareTokensHoldOnlyWhatTheScriptSets", {"--bare"},
+                 "token " + hex(token::kAltitude) + "\nset " + hex(token::kAltitude) + " 1234.5\ntoken " +
+                     hex(token::kAltitude) + "\n",
+                 token_line(token::kAltitude, "0") + token_line(token::kAltitude, "1234.5")},
+        Scenario{"BcdTokenShowsItsDigits", {"--bare"},
+                 "set " + hex(token::kCom1Active) + " bcd 0x2345\ntoken " + hex(token::kCom1Active) + "\n",
+                 token_line(token::kCom1Active, R"(9029,"hex":"0x2345")")},
+        Scenario{"AircraftAdvancesBeforeEachFrame", {}, "frames 3\ntoken " + hex(token::kTickCount) + "\n",
+                 token_line(token::kTickCount, "3")},
+        Scenario{"BareHasNoAircraftToAdvance", {"--bare"}, "frames 3\ntoken " + hex(token::kTickCount) + "\n",
+                 token_line(token::kTickCount, "0")},
         // The knob adds 100 to the target it reads; only the aircraft takes the first step.
-        Scenario{"KeyEventsReachTheAircraft", {}, std::string(kAutopilot) + "click ap 470 88\nclick ap 470 88\ntoken 0x78\n",
-                 R"({"type":"key_event","frame":0,"id":"0x101f4","value":100})" "\n"
-                 R"({"type":"key_event","frame":0,"id":"0x101f4","value":200})" "\n"
-                 R"({"type":"token","token":"0x78","value":200})" "\n"},
-        Scenario{"BareKeyEventsGoNowhere", {"--bare"}, std::string(kAutopilot) + "click ap 470 88\nclick ap 470 88\ntoken 0x78\n",
-                 R"({"type":"key_event","frame":0,"id":"0x101f4","value":100})" "\n"
-                 R"({"type":"key_event","frame":0,"id":"0x101f4","value":100})" "\n"
-                 R"({"type":"token","token":"0x78","value":0})" "\n"},
-        Scenario{"ShowOneTextElement", {"--bare"}, std::string(kAutopilot) + "set 0x41 -1170.432\nframes 1\nshow ap 10\n",
+        Scenario{"KeyEventsReachTheAircraft", {},
+                 std::string(kAutopilot) + "click ap 470 88\nclick ap 470 88\ntoken " +
+                     hex(token::kVerticalSpeedTarget) + "\n",
+                 key_event_line(0, event::kSetVerticalSpeedTarget, 100) +
+                     key_event_line(0, event::kSetVerticalSpeedTarget, 200) +
+                     token_line(token::kVerticalSpeedTarget, "200")},
+        Scenario{"BareKeyEventsGoNowhere", {"--bare"},
+                 std::string(kAutopilot) + "click ap 470 88\nclick ap 470 88\ntoken " +
+                     hex(token::kVerticalSpeedTarget) + "\n",
+                 key_event_line(0, event::kSetVerticalSpeedTarget, 100) +
+                     key_event_line(0, event::kSetVerticalSpeedTarget, 100) +
+                     token_line(token::kVerticalSpeedTarget, "0")},
+        Scenario{"ShowOneTextElement", {"--bare"},
+                 std::string(kAutopilot) + "set " + hex(token::kVerticalSpeed) + " -1170.432\nframes 1\nshow ap 10\n",
                  R"({"type":"element","instance":"ap","index":10,"depth":1,"kind":"text","text":"-9","hidden":false,"failed":false})" "\n"},
-        Scenario{"ShowEveryElement", {"--bare"}, std::string(kAutopilot) + "set 0x67 0\nframes 1\nshow ap\n",
+        Scenario{"ShowEveryElement", {"--bare"},
+                 std::string(kAutopilot) + "set " + hex(token::kAutopilotMaster) + " 0\nframes 1\nshow ap\n",
                  R"({"type":"element","instance":"ap","index":0,"depth":0,"kind":"static_image","hidden":false,"failed":false})" "\n"
                  R"({"type":"element","instance":"ap","index":1,"depth":1,"kind":"icon","case":0,"hidden":false,"failed":false})" "\n"
                  R"({"type":"element","instance":"ap","index":2,"depth":1,"kind":"icon","case":-1,"hidden":false,"failed":false})" "\n"
@@ -88,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"type":"element","instance":"ap","index":9,"depth":1,"kind":"icon","case":-1,"hidden":false,"failed":false})" "\n"
                  R"({"type":"element","instance":"ap","index":10,"depth":1,"kind":"text","text":"+0","hidden":false,"failed":false})" "\n"},
         Scenario{"FailureMarksAndClearsElements", {"--bare"},
-                 std::string(kAutopilot) + "fail 0x15 on\nframes 1\nshow ap 1\nfail 0x15 off\nframes 1\nshow ap 1\n",
+                 std::string(kAutopilot) + "fail " + hex(failure::kAvionics) + " on\nframes 1\nshow ap 1\nfail " +
+                     hex(failure::kAvionics) + " off\nframes 1\nshow ap 1\n",
                  R"({"type":"element","instance":"ap","index":1,"depth":1,"kind":"icon","case":0,"hidden":false,"failed":true})" "\n"
                  R"({"type":"element","instance":"ap","index":1,"depth":1,"kind":"icon","case":0,"hidden":false,"failed":false})" "\n"},
         Scenario{"HoverOverAButton", {"--bare"}, std::string(kAutopilot) + "hover ap 30 80\n",
@@ -102,22 +114,23 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"type":"window_toggle","frame":0,"window":225,"visible":false})" "\n"
                  R"({"type":"window_toggle","frame":2,"window":225,"visible":true})" "\n"},
         // The knob does not repeat: one press, the frames run while it is held, one release.
-        Scenario{"HoldRunsFramesWhileTheButtonIsDown", {}, std::string(kAutopilot) + "hold ap 470 88 40\ntoken 0x1\n",
-                 R"({"type":"key_event","frame":0,"id":"0x101f4","value":100})" "\n"
-                 R"({"type":"token","token":"0x1","value":40})" "\n"},
+        Scenario{"HoldRunsFramesWhileTheButtonIsDown", {},
+                 std::string(kAutopilot) + "hold ap 470 88 40\ntoken " + hex(token::kTickCount) + "\n",
+                 key_event_line(0, event::kSetVerticalSpeedTarget, 100) + token_line(token::kTickCount, "40")},
         // A module placed by name and by path is one library: VS engaged on one instance
         // lights on the other.
         Scenario{"InstancesShareTheirModuleState", {"--bare"},
-                 "set 0x67 1\nplace a autoflight autopilot\nplace b {modules}/../modules/autoflight.so autopilot\n"
-                 "click a 370 85\nframes 1\nshow b 9\n",
-                 R"({"type":"key_event","frame":0,"id":"0x101f4","value":100})" "\n"
-                 R"({"type":"key_event","frame":0,"id":"0x1024c","value":0})" "\n"
-                 R"({"type":"key_event","frame":0,"id":"0x10243","value":0})" "\n"
-                 R"({"type":"key_event","frame":0,"id":"0x10237","value":0})" "\n"
+                 "set " + hex(token::kAutopilotMaster) +
+                     " 1\nplace a autoflight autopilot\nplace b {modules}/../modules/autoflight.so autopilot\n"
+                     "click a 370 85\nframes 1\nshow b 9\n",
+                 key_event_line(0, event::kSetVerticalSpeedTarget, 100) +
+                     key_event_line(0, event::kSetAltitudeTarget, 0) +
+                     key_event_line(0, event::kVerticalAutopilotFirstOn, 0) +
+                     key_event_line(0, event::kVerticalAutopilotSecondOn, 0) +
                  R"({"type":"element","instance":"b","index":9,"depth":1,"kind":"icon","case":0,"hidden":false,"failed":false})" "\n"},
         Scenario{"RemovedNameCanBePlacedAgain", {"--bare"},
                  std::string(kAutopilot) + "remove ap\n" + kAutopilot + "click ap 30 80\n",
-                 R"({"type":"key_event","frame":0,"id":"0x10106","value":0})" "\n"}),
+                 key_event_line(0, event::kHeadingMode, 0)}),
     name_of);
 
 TEST(Runner, ReadsTheScriptFromStandardInput) {

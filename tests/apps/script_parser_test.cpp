@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "panel_abi/vocabulary.h"
 #include "script.h"
 
 namespace panel_runner {
@@ -13,6 +14,9 @@ namespace panel_runner {
 void PrintTo(const Command& command, std::ostream* out) { *out << "command #" << command.index(); }
 
 namespace {
+
+namespace token = panel_abi::token;
+namespace failure = panel_abi::failure;
 
 // Lines after this prefix may name the instance "ap".
 constexpr const char* kPlaced = "place ap autoflight autopilot\n";
@@ -42,15 +46,15 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"frames 18", Frames{18}},
         GoodLine{"frames 0x12", Frames{18}},
         GoodLine{"frames 0", Frames{0}},
-        GoodLine{"set 0x41 -130.048", SetNumber{0x41, -130.048}},
-        GoodLine{"set 65 1e3", SetNumber{65, 1000.0}},
-        GoodLine{"set 0x4a +.5", SetNumber{0x4a, 0.5}},
-        GoodLine{"set 0x4a 0x10", SetNumber{0x4a, 16.0}},
-        GoodLine{"set 0x17 bcd 0x2345", SetInteger{0x17, 0x2345}},
-        GoodLine{"set 0x17 int 9029", SetInteger{0x17, 9029}},
-        GoodLine{"set 0x17 int -0x10", SetInteger{0x17, -16}},
-        GoodLine{"set 0x347 text KJFK  #1 ", SetText{0x347, "KJFK  #1 "}},
-        GoodLine{"set 0x347 text", SetText{0x347, ""}},
+        GoodLine{"set 0x41 -130.048", SetNumber{token::kVerticalSpeed, -130.048}},
+        GoodLine{"set 65 1e3", SetNumber{token::kVerticalSpeed, 1000.0}},
+        GoodLine{"set 0x4a +.5", SetNumber{token::kAltitude, 0.5}},
+        GoodLine{"set 0x4a 0x10", SetNumber{token::kAltitude, 16.0}},
+        GoodLine{"set 0x17 bcd 0x2345", SetInteger{token::kCom1Active, 0x2345}},
+        GoodLine{"set 0x17 int 9029", SetInteger{token::kCom1Active, 9029}},
+        GoodLine{"set 0x17 int -0x10", SetInteger{token::kCom1Active, -16}},
+        GoodLine{"set 0x347 text KJFK  #1 ", SetText{token::kGpsWaypointIdentifier, "KJFK  #1 "}},
+        GoodLine{"set 0x347 text", SetText{token::kGpsWaypointIdentifier, ""}},
         GoodLine{"click ap 26 77", Click{"ap", 26, 77, Button::left}},
         GoodLine{"click ap 26 77 right", Click{"ap", 26, 77, Button::right}},
         GoodLine{"hold ap 458 74 40", Hold{"ap", 458, 74, 40, Button::left}},
@@ -58,13 +62,13 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"drag ap 10 20 10 80", Drag{"ap", 10, 20, 10, 80, kDefaultDragSteps}},
         GoodLine{"drag ap 10 20 -10 80 4", Drag{"ap", 10, 20, -10, 80, 4}},
         GoodLine{"hover ap -5 0", Hover{"ap", -5, 0}},
-        GoodLine{"fail 0x14 on", Fail{0x14, true}},
-        GoodLine{"fail 21 off", Fail{0x15, false}},
+        GoodLine{"fail 0x14 on", Fail{failure::kElectrical, true}},
+        GoodLine{"fail 21 off", Fail{failure::kAvionics, false}},
         GoodLine{"window 225 hidden", Window{225, false}},
         GoodLine{"window 50 visible", Window{50, true}},
         GoodLine{"show ap", Show{"ap", std::nullopt}},
         GoodLine{"show ap 10", Show{"ap", 10}},
-        GoodLine{"token 0x6d", Token{0x6d}},
+        GoodLine{"token 0x6d", Token{token::kAltitudeTarget}},
         GoodLine{"echo   two  words # kept", Echo{"two  words # kept"}},
         GoodLine{"echo", Echo{""}},
         GoodLine{"\t remove ap   # a comment", Remove{"ap"}},

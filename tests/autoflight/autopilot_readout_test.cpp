@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "autopilot_panel.h"
+#include "autopilot_gauge.h"
 
 namespace autoflight_test {
 namespace {
@@ -57,9 +57,9 @@ TEST_F(AutopilotPanel, ReadoutShowsPlusZeroFromMinus99ToPlus49) {
 TEST_F(AutopilotPanel, ReadoutHoldsTheWholeTextOfTheLargestValue) {
     set_vertical_speed_fpm(1e12);
     frame();
-    const auto* text = reinterpret_cast<const panel_abi::TextString*>(readout().element);
-    ASSERT_NE(text->buffer, nullptr);
-    EXPECT_STREQ(text->buffer, "+21474836");
+    const char* buffer = text_buffer(readout());
+    ASSERT_NE(buffer, nullptr);
+    EXPECT_STREQ(buffer, "+21474836");
 }
 
 TEST_F(AutopilotPanel, ReadoutFollowsTheVerticalSpeedEveryFrameWhateverTheMaster) {
@@ -67,7 +67,7 @@ TEST_F(AutopilotPanel, ReadoutFollowsTheVerticalSpeedEveryFrameWhateverTheMaster
     frame();
     EXPECT_EQ(readout().text, "+5");
 
-    set(kMaster, 1);
+    set(token::kAutopilotMaster, 1);
     set_vertical_speed_fpm(-730);
     frame();
     EXPECT_EQ(readout().text, "-7");

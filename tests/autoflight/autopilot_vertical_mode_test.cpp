@@ -2,8 +2,9 @@
 // targets and the engage pair, disengage with the disengage pair, and replace one another.
 #include <cmath>
 #include <limits>
+#include <string_view>
 
-#include "autopilot_panel.h"
+#include "autopilot_gauge.h"
 
 namespace autoflight_test {
 namespace {
@@ -22,7 +23,7 @@ class AutopilotVsEngage : public AutopilotPanel,
 
 TEST_P(AutopilotVsEngage, SendsTheCurrentVerticalSpeedAsTarget) {
     set_vertical_speed_fpm(GetParam().feet_per_minute);
-    press(kVsButton);
+    click("VS");
     EXPECT_EQ(take_events(), engage_events(GetParam().target, 0));
 }
 
@@ -36,86 +37,86 @@ INSTANTIATE_TEST_SUITE_P(
                       VsCase{std::numeric_limits<double>::quiet_NaN(), 0}));
 
 TEST_F(AutopilotPanel, AltHoldsTheCurrentAltitudeAndTogglesOff) {
-    set(kMaster, 1);
-    set(kAltitude, 4500.7);
-    press(kAltButton);
+    set(token::kAutopilotMaster, 1);
+    set(token::kAltitude, 4500.7);
+    click("ALT");
     EXPECT_EQ(take_events(), engage_events(0, 4500));
     frame();
     EXPECT_EQ(lit_legends(), std::vector<Legend>{Legend::alt});
 
-    press(kAltButton);
+    click("ALT");
     EXPECT_EQ(take_events(), disengage_events());
     frame();
     EXPECT_TRUE(lit_legends().empty());
 
-    set(kAltitude, -120.9);
-    press(kAltButton);
+    set(token::kAltitude, -120.9);
+    click("ALT");
     EXPECT_EQ(take_events(), engage_events(0, -120));
 }
 
 TEST_F(AutopilotPanel, VsTogglesOff) {
-    set(kMaster, 1);
+    set(token::kAutopilotMaster, 1);
     set_vertical_speed_fpm(-800);
-    press(kVsButton);
+    click("VS");
     EXPECT_EQ(take_events(), engage_events(-800, 0));
     frame();
     EXPECT_EQ(lit_legends(), std::vector<Legend>{Legend::vs});
 
-    press(kVsButton);
+    click("VS");
     EXPECT_EQ(take_events(), disengage_events());
     frame();
     EXPECT_TRUE(lit_legends().empty());
 }
 
 TEST_F(AutopilotPanel, CaptureFliesToTheAltitudeTargetAtTheVerticalSpeedTarget) {
-    set(kMaster, 1);
-    set(kAltitudeTarget, 8000.6);
-    set(kVerticalSpeedTarget, -700.9);
-    press(kCaptureStrip);
+    set(token::kAutopilotMaster, 1);
+    set(token::kAltitudeTarget, 8000.6);
+    set(token::kVerticalSpeedTarget, -700.9);
+    click("capture");
     EXPECT_EQ(take_events(), engage_events(-700, 8000));
     frame();
     EXPECT_EQ(lit_legends(), std::vector<Legend>{Legend::alt});
 
-    press(kCaptureStrip);
+    click("capture");
     EXPECT_EQ(take_events(), disengage_events());
     frame();
     EXPECT_TRUE(lit_legends().empty());
 }
 
 TEST_F(AutopilotPanel, CaptureWithoutAltitudeTargetDoesNothing) {
-    set(kMaster, 1);
-    set(kVerticalSpeedTarget, 500);
+    set(token::kAutopilotMaster, 1);
+    set(token::kVerticalSpeedTarget, 500);
     for (double no_target : {0.0, 0.9, -0.9}) {
-        set(kAltitudeTarget, no_target);
-        press(kCaptureStrip);
+        set(token::kAltitudeTarget, no_target);
+        click("capture");
         EXPECT_TRUE(take_events().empty()) << "target " << no_target;
     }
 
     // Not even a disengage while capture is engaged.
-    set(kAltitudeTarget, 9000);
-    press(kCaptureStrip);
+    set(token::kAltitudeTarget, 9000);
+    click("capture");
     take_events();
-    set(kAltitudeTarget, 0);
-    press(kCaptureStrip);
+    set(token::kAltitudeTarget, 0);
+    click("capture");
     EXPECT_TRUE(take_events().empty());
     frame();
     EXPECT_TRUE(lit(Legend::alt)) << "capture stays engaged";
 
-    set(kAltitudeTarget, 9000);
-    press(kCaptureStrip);
+    set(token::kAltitudeTarget, 9000);
+    click("capture");
     EXPECT_EQ(take_events(), disengage_events());
 }
 
 // Engaging one vertical mode while another is engaged replaces it without a disengage; the
 // replaced mode's button then engages again instead of disengaging.
 struct Replacement {
-    Spot first;
-    Spot second;
+    const char* first;
+    const char* second;
     Legend lit_after;
 };
 
 std::ostream& operator<<(std::ostream& out, const Replacement& r) {
-    return out << r.second.name << " over " << r.first.name;
+    return out << r.second << " over " << r.first;
 }
 
 class AutopilotModeReplacement : public AutopilotPanel,
@@ -123,56 +124,56 @@ class AutopilotModeReplacement : public AutopilotPanel,
 protected:
     void SetUp() override {
         AutopilotPanel::SetUp();
-        set(kMaster, 1);
-        set(kAltitude, 4500);
+        set(token::kAutopilotMaster, 1);
+        set(token::kAltitude, 4500);
         set_vertical_speed_fpm(800);
-        set(kAltitudeTarget, 9000);
-        set(kVerticalSpeedTarget, 500);
+        set(token::kAltitudeTarget, 9000);
+        set(token::kVerticalSpeedTarget, 500);
     }
-    static Events engage_of(const Spot& button) {
-        if (button.x == kAltButton.x) return engage_events(0, 4500);
-        if (button.x == kVsButton.x) return engage_events(800, 0);
+    static Events engage_of(std::string_view button) {
+        if (button == "ALT") return engage_events(0, 4500);
+        if (button == "VS") return engage_events(800, 0);
         return engage_events(500, 9000);
     }
 };
 
 TEST_P(AutopilotModeReplacement, SecondModeReplacesTheFirst) {
     const Replacement& r = GetParam();
-    press(r.first);
+    click(r.first);
     take_events();
 
-    press(r.second);
+    click(r.second);
     EXPECT_EQ(take_events(), engage_of(r.second));
     frame();
     EXPECT_EQ(lit_legends(), std::vector<Legend>{r.lit_after});
 
-    press(r.first);
+    click(r.first);
     EXPECT_EQ(take_events(), engage_of(r.first));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Pairs, AutopilotModeReplacement,
-    ::testing::Values(Replacement{kVsButton, kAltButton, Legend::alt},
-                      Replacement{kAltButton, kVsButton, Legend::vs},
-                      Replacement{kCaptureStrip, kVsButton, Legend::vs},
-                      Replacement{kVsButton, kCaptureStrip, Legend::alt},
-                      Replacement{kAltButton, kCaptureStrip, Legend::alt},
-                      Replacement{kCaptureStrip, kAltButton, Legend::alt}));
+    ::testing::Values(Replacement{"VS", "ALT", Legend::alt},
+                      Replacement{"ALT", "VS", Legend::vs},
+                      Replacement{"capture", "VS", Legend::vs},
+                      Replacement{"VS", "capture", Legend::alt},
+                      Replacement{"ALT", "capture", Legend::alt},
+                      Replacement{"capture", "ALT", Legend::alt}));
 
 TEST_F(AutopilotPanel, TwoPlacedAutopilotsShareTheModes) {
-    const panel_host::InstanceId second = place_another();
-    set(kMaster, 1);
-    set(kAltitude, 3000);
-    press(kAltButton, second);
+    const InstanceId second = place_another();
+    set(token::kAutopilotMaster, 1);
+    set(token::kAltitude, 3000);
+    click(second, "ALT");
     EXPECT_EQ(take_events(), engage_events(0, 3000));
     frame();
-    EXPECT_TRUE(lit(Legend::alt, autopilot_));
+    EXPECT_TRUE(lit(Legend::alt, gauge()));
     EXPECT_TRUE(lit(Legend::alt, second));
 
-    press(kAltButton, autopilot_);
+    click(gauge(), "ALT");
     EXPECT_EQ(take_events(), disengage_events());
     frame();
-    EXPECT_FALSE(lit(Legend::alt, autopilot_));
+    EXPECT_FALSE(lit(Legend::alt, gauge()));
     EXPECT_FALSE(lit(Legend::alt, second));
 }
 

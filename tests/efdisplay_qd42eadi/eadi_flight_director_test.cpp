@@ -3,9 +3,9 @@
 #include <limits>
 #include <ostream>
 
-#include "eadi_panel.h"
+#include "eadi_gauge.h"
 
-namespace efdisplay_test {
+namespace efdisplay_eadi_test {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -23,9 +23,9 @@ std::ostream& operator<<(std::ostream& out, const PitchCase& c) { return out << 
 class CommandPitch : public EadiPanel, public ::testing::WithParamInterface<PitchCase> {};
 
 TEST_P(CommandPitch, MovesTheBarsByTwoThirdsOfTheHeldPitchError) {
-    set(kDirectorOn, 1);
-    set(kPitchCompared, GetParam().pitch);
-    set(kDirectorPitch, GetParam().command);
+    set(token::kFlightDirectorOn, 1);
+    set(token::kPitchAttitude, GetParam().pitch);
+    set(token::kFlightDirectorPitch, GetParam().command);
     frame();
     EXPECT_NEAR(item(Item::command_bars).sprite_y, GetParam().bar_units * kPixelsPerUnit, 1e-9);
 }
@@ -59,7 +59,7 @@ std::ostream& operator<<(std::ostream& out, const DirectorCase& c) {
 class DirectorSwitch : public EadiPanel, public ::testing::WithParamInterface<DirectorCase> {};
 
 TEST_P(DirectorSwitch, ShowsTheBarsOnlyWhileTheDirectorIsOn) {
-    set(kDirectorOn, GetParam().on_value);
+    set(token::kFlightDirectorOn, GetParam().on_value);
     frame();
     const auto& bars = item(Item::command_bars);
     EXPECT_EQ(bars.hidden, !GetParam().shown);
@@ -74,22 +74,22 @@ INSTANTIATE_TEST_SUITE_P(Values, DirectorSwitch,
                                            DirectorCase{257.0, true}, DirectorCase{256.0, false}));
 
 TEST_F(EadiPanel, DirectorOnShiftsTheBarsOnePixelAcross) {
-    set(kDirectorOn, 1);
+    set(token::kFlightDirectorOn, 1);
     frame();
     EXPECT_DOUBLE_EQ(item(Item::command_bars).sprite_x, 1.0);
 
-    set(kDirectorOn, 0);
+    set(token::kFlightDirectorOn, 0);
     frame();
     EXPECT_DOUBLE_EQ(item(Item::command_bars).sprite_x, 0.0);
 }
 
 TEST_F(EadiPanel, DirectorTurnedOffAndOnAgainShowsTheBarsAgain) {
-    set(kDirectorOn, 1);
+    set(token::kFlightDirectorOn, 1);
     frame();
-    set(kDirectorOn, 0);
+    set(token::kFlightDirectorOn, 0);
     frame();
     ASSERT_TRUE(item(Item::command_bars).hidden);
-    set(kDirectorOn, 1);
+    set(token::kFlightDirectorOn, 1);
     frame();
     EXPECT_FALSE(item(Item::command_bars).hidden);
 }
@@ -107,9 +107,9 @@ std::ostream& operator<<(std::ostream& out, const BankCase& c) {
 class CommandBank : public EadiPanel, public ::testing::WithParamInterface<BankCase> {};
 
 TEST_P(CommandBank, TurnsTheBarsByTheBankErrorClockwise) {
-    set(kDirectorOn, 1);
-    set(kBank, GetParam().bank);
-    set(kDirectorBank, GetParam().command);
+    set(token::kFlightDirectorOn, 1);
+    set(token::kBankAttitude, GetParam().bank);
+    set(token::kFlightDirectorBank, GetParam().command);
     frame();
     EXPECT_NEAR(item(Item::command_bars).sprite_rotation, GetParam().turn, 1e-9);
 }
@@ -120,4 +120,4 @@ INSTANTIATE_TEST_SUITE_P(Errors, CommandBank,
                                            BankCase{3.25, 0, -3.25}));
 
 }  // namespace
-}  // namespace efdisplay_test
+}  // namespace efdisplay_eadi_test

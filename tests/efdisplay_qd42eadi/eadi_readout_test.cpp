@@ -3,9 +3,9 @@
 #include <ostream>
 #include <string>
 
-#include "eadi_panel.h"
+#include "eadi_gauge.h"
 
-namespace efdisplay_test {
+namespace efdisplay_eadi_test {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -22,7 +22,7 @@ std::ostream& operator<<(std::ostream& out, const AltitudeCase& c) {
 class RadioAltitude : public EadiPanel, public ::testing::WithParamInterface<AltitudeCase> {};
 
 TEST_P(RadioAltitude, ShowsFeetBelow2500AndBlanksAbove) {
-    set(kRadioAltitude, GetParam().metres);
+    set(token::kRadioAltitude, GetParam().metres);
     frame();
     EXPECT_EQ(item(Item::radio_altitude).text, GetParam().shown);
 }
@@ -40,13 +40,13 @@ INSTANTIATE_TEST_SUITE_P(
                       AltitudeCase{1e12, "    "}, AltitudeCase{kNaN, "   0"}));
 
 TEST_F(EadiPanel, RadioAltitudeBufferHoldsOnlyTheFourCharacters) {
-    set(kRadioAltitude, 100.0);
+    set(token::kRadioAltitude, 100.0);
     frame();
     const auto* text = reinterpret_cast<const panel_abi::TextString*>(
         item(Item::radio_altitude).element);
     ASSERT_NE(text->buffer, nullptr);
     EXPECT_STREQ(text->buffer, " 328");
-    set(kRadioAltitude, 800.0);
+    set(token::kRadioAltitude, 800.0);
     frame();
     EXPECT_STREQ(text->buffer, "    ");
 }
@@ -63,7 +63,7 @@ std::ostream& operator<<(std::ostream& out, const MarkerCase& c) {
 class MarkerLights : public EadiPanel, public ::testing::WithParamInterface<MarkerCase> {};
 
 TEST_P(MarkerLights, LightTheMarkerThatIsPassed) {
-    set(kMarker, GetParam().state);
+    set(token::kMarkerBeacon, GetParam().state);
     frame();
     EXPECT_EQ(item(Item::marker_lights).icon_case, GetParam().light);
 }
@@ -74,4 +74,4 @@ INSTANTIATE_TEST_SUITE_P(States, MarkerLights,
                                            MarkerCase{0.5, -1}, MarkerCase{2.9, 1}));
 
 }  // namespace
-}  // namespace efdisplay_test
+}  // namespace efdisplay_eadi_test

@@ -3,9 +3,9 @@
 #include <ostream>
 #include <string>
 
-#include "eadi_panel.h"
+#include "eadi_gauge.h"
 
-namespace efdisplay_test {
+namespace efdisplay_eadi_test {
 namespace {
 
 constexpr double kVor1CourseDeviation = 20.0;
@@ -31,12 +31,12 @@ class ReceiverItems : public EadiPanel, public ::testing::WithParamInterface<Rec
 TEST_P(ReceiverItems, FollowTheSelectedReceiver) {
     const ReceiverCase& c = GetParam();
     select_nav_source(c.nav_source);
-    set(kVor1Flags, c.vor1_flags);
-    set(kVor2Flags, c.vor2_flags);
-    set(kVor1Deviation, kVor1CourseDeviation);
-    set(kVor2Deviation, kVor2CourseDeviation);
-    set(kVor1Glideslope, kVor1GlideslopeDeviation);
-    set(kVor2Glideslope, kVor2GlideslopeDeviation);
+    set(token::kVor1Flags, c.vor1_flags);
+    set(token::kVor2Flags, c.vor2_flags);
+    set(token::kVor1CourseDeviation, kVor1CourseDeviation);
+    set(token::kVor2CourseDeviation, kVor2CourseDeviation);
+    set(token::kVor1GlideslopeDeviation, kVor1GlideslopeDeviation);
+    set(token::kVor2GlideslopeDeviation, kVor2GlideslopeDeviation);
     frame();
 
     EXPECT_EQ(item(Item::glideslope_scale).icon_case, c.glideslope ? 0 : -1);
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EadiPanel, SwitchingToTheGpsHidesTheReceiverItemsAtTheNextFrame) {
-    set(kVor1Flags, kGlideslopeBit | kLocalizerBit);
+    set(token::kVor1Flags, kGlideslopeBit | kLocalizerBit);
     frame();
     ASSERT_EQ(item(Item::localizer_scale).icon_case, 0);
     ASSERT_FALSE(item(Item::glideslope_pointer).hidden);
@@ -90,24 +90,23 @@ TEST_F(EadiPanel, SwitchingToTheGpsHidesTheReceiverItemsAtTheNextFrame) {
 }
 
 TEST_F(EadiPanel, LosingTheLocalizerHidesThePointerAndDarkensTheScale) {
-    set(kVor1Flags, kLocalizerBit);
-    set(kVor1Deviation, -50);
+    set(token::kVor1Flags, kLocalizerBit);
+    set(token::kVor1CourseDeviation, -50);
     frame();
     ASSERT_FALSE(item(Item::localizer_pointer).hidden);
     EXPECT_DOUBLE_EQ(item(Item::localizer_pointer).slider_x, -25.0);
 
-    set(kVor1Flags, 0);
+    set(token::kVor1Flags, 0);
     frame();
     EXPECT_TRUE(item(Item::localizer_pointer).hidden);
     EXPECT_EQ(item(Item::localizer_scale).icon_case, -1);
 }
 
 TEST_F(EadiPanel, EveryPlacedDisplayFollowsOneSelection) {
-    std::string error;
-    const panel_host::InstanceId second = host_.place(module_, "qd42eadi", &error);
-    ASSERT_NE(second, panel_host::kNoInstance) << error;
-    set(kVor1Flags, 0);
-    set(kVor2Flags, kLocalizerBit);
+    const InstanceId second = place_another();
+    ASSERT_NE(second, kNoInstance);
+    set(token::kVor1Flags, 0);
+    set(token::kVor2Flags, kLocalizerBit);
     frame();
     EXPECT_TRUE(item(Item::localizer_pointer).hidden);
     EXPECT_TRUE(item(Item::localizer_pointer, second).hidden);
@@ -119,4 +118,4 @@ TEST_F(EadiPanel, EveryPlacedDisplayFollowsOneSelection) {
 }
 
 }  // namespace
-}  // namespace efdisplay_test
+}  // namespace efdisplay_eadi_test

@@ -2,7 +2,7 @@
 // buttons pick what each bearing pointer follows, TST/REF switches ground speed and time to
 // go, NAV the navigation source; the display's compass card refreshes the heading that
 // course direct uses.
-#include "qp48_panel.h"
+#include "qp48_gauge.h"
 
 #include <string>
 
@@ -17,35 +17,25 @@ constexpr int kBearing2Label = 18;
 constexpr int kBearing1Label = 19;
 constexpr int kAnnunciator = 20;
 
-constexpr uint32_t kGpsGroundSpeed = 0x340;  // metres per second
-constexpr uint32_t kDme1Distance = 0x1f;     // nautical miles
-constexpr uint32_t kDme1Speed = 0x20;        // knots
-
 class Qp48WithDisplay : public Qp48Panel {
 protected:
     void SetUp() override {
         Qp48Panel::SetUp();
-        std::string error;
-        display_ = host_.place(module_, "qd42ehsi", &error);
-        ASSERT_NE(display_, panel_host::kNoInstance) << error;
+        display_ = place_another({"efdisplay", "qd42ehsi"});
+        ASSERT_NE(display_, kNoInstance);
         frame();
     }
 
-    const panel_host::ElementState& element(int depth) const {
-        const auto& states = host_.elements(display_);
-        for (const panel_host::ElementState& state : states)
-            if (state.depth == depth) return state;
-        ADD_FAILURE() << "no element at depth " << depth;
-        static const panel_host::ElementState none;
-        return none;
+    const ElementState& at_depth(int depth) const {
+        return GaugeBench::element(display_, {.name = "of the display", .depth = depth});
     }
 
-    panel_host::InstanceId display_ = panel_host::kNoInstance;
+    InstanceId display_ = kNoInstance;
 };
 
 struct BearingButton {
     const char* name;
-    Spot spot;
+    const char* spot;
     int pointer_depth;
     int label_depth;
     int other_label_depth;
@@ -60,11 +50,11 @@ TEST_P(Qp48BearingButton, CyclesOffVor1Vor2GpsAdf) {
     const BearingButton& b = GetParam();
     const char* const labels[] = {"    ", "VOR 1", "VOR 2", "GPS  ", "ADF  ", "    "};
     for (int clicks = 0; clicks < 6; ++clicks) {
-        EXPECT_EQ(element(b.label_depth).text, labels[clicks]) << "after " << clicks << " clicks";
-        EXPECT_EQ(element(b.pointer_depth).hidden, clicks % 5 == 0)
+        EXPECT_EQ(at_depth(b.label_depth).text, labels[clicks]) << "after " << clicks << " clicks";
+        EXPECT_EQ(at_depth(b.pointer_depth).hidden, clicks % 5 == 0)
             << "after " << clicks << " clicks";
-        EXPECT_EQ(element(b.other_label_depth).text, "    ") << "the other pointer's label";
-        press(b.spot);
+        EXPECT_EQ(at_depth(b.other_label_depth).text, "    ") << "the other pointer's label";
+        click(b.spot);
         frame();
     }
 }
@@ -72,43 +62,43 @@ TEST_P(Qp48BearingButton, CyclesOffVor1Vor2GpsAdf) {
 INSTANTIATE_TEST_SUITE_P(
     Buttons, Qp48BearingButton,
     ::testing::Values(
-        BearingButton{"SingleArrow", kSingleArrowButton, kBearing1Pointer, kBearing1Label,
+        BearingButton{"SingleArrow", "single arrow", kBearing1Pointer, kBearing1Label,
                       kBearing2Label},
-        BearingButton{"DoubleArrow", kDoubleArrowButton, kBearing2Pointer, kBearing2Label,
+        BearingButton{"DoubleArrow", "double arrow", kBearing2Pointer, kBearing2Label,
                       kBearing1Label}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Qp48WithDisplay, TstRefSwitchesGroundSpeedAndTimeToGo) {
-    set(kGpsGroundSpeed, 51.44);
-    set(kDme1Distance, 10.0);
-    set(kDme1Speed, 120.0);
+    set(token::kGpsGroundSpeed, 51.44);
+    set(token::kDme1Distance, 10.0);
+    set(token::kDme1Speed, 120.0);
     frame();
-    EXPECT_EQ(element(kSpeedOrTime).text, " 99 KT");
-    press(kTstRefKnob);
+    EXPECT_EQ(at_depth(kSpeedOrTime).text, " 99 KT");
+    click("TST/REF knob");
     frame();
-    EXPECT_EQ(element(kSpeedOrTime).text, "05:00");
-    press(kTstRefKnob);
+    EXPECT_EQ(at_depth(kSpeedOrTime).text, "05:00");
+    click("TST/REF knob");
     frame();
-    EXPECT_EQ(element(kSpeedOrTime).text, " 99 KT");
+    EXPECT_EQ(at_depth(kSpeedOrTime).text, " 99 KT");
 }
 
 TEST_F(Qp48WithDisplay, NavButtonStepsTheAnnunciator) {
     // VOR 1, VOR 2, GPS, ADF, VOR 1 with no localizer tuned.
     const int cases[] = {0, 2, 4, 5, 0};
     for (int clicks = 0; clicks < 5; ++clicks) {
-        EXPECT_EQ(element(kAnnunciator).icon_case, cases[clicks]) << "after " << clicks;
-        press(kNavButton);
+        EXPECT_EQ(at_depth(kAnnunciator).icon_case, cases[clicks]) << "after " << clicks;
+        click("NAV");
         frame();
     }
 }
 
 TEST_F(Qp48WithDisplay, CourseDirectUsesTheHeadingTheCompassCardRefreshed) {
-    set(kHeading, 20.0);
+    set(token::kHeading, 20.0);
     frame();
-    set(kHeading, 200.0);  // not refreshed until the next frame
-    set(kVor1Bearing, 350.2);
-    press(kDirCentre);
-    EXPECT_EQ(take_events(), (Events{{kSetVor1Course, 11}}));
+    set(token::kHeading, 200.0);  // not refreshed until the next frame
+    set(token::kVor1RelativeBearing, 350.2);
+    click("DIR centre");
+    EXPECT_EQ(take_events(), (Events{{event::kSetVor1Course, 11}}));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The NAV button steps the module-wide navigation source, which decides the VOR whose course
 // the DIR knob steps.
-#include "qp48_panel.h"
+#include "qp48_gauge.h"
 
 namespace efdisplay_qp48_test {
 namespace {
@@ -10,35 +10,33 @@ TEST_F(Qp48Panel, NavButtonCyclesVor1Vor2GpsAdf) {
     const int expected_vor[] = {1, 2, 1, 1, 1, 2};
     for (int clicks = 0; clicks < 6; ++clicks) {
         EXPECT_EQ(stepped_vor(), expected_vor[clicks]) << "after " << clicks << " NAV clicks";
-        press(kNavButton);
+        click("NAV");
     }
     EXPECT_TRUE(take_events().empty()) << "the NAV button sends no key event";
 }
 
 TEST_F(Qp48Panel, NavButtonHeldStepsOnce) {
-    host_.mouse_press(panel_, kNavButton.x, kNavButton.y, panel_host::MouseButton::left);
-    for (int i = 0; i < 40; ++i) frame();
-    host_.mouse_release();
+    hold("NAV", 40);
     EXPECT_EQ(stepped_vor(), 2);
-    press(kNavButton);
+    click("NAV");
     EXPECT_EQ(stepped_vor(), 1) << "source 3 after two steps";
 }
 
 TEST_F(Qp48Panel, SelectionButtonsSendNoKeyEvents) {
-    for (const Spot& spot : {kSingleArrowButton, kDoubleArrowButton, kTstRefKnob}) {
-        press_times(spot, 6);
-        EXPECT_TRUE(take_events().empty()) << spot.name;
+    for (const char* spot : {"single arrow", "double arrow", "TST/REF knob"}) {
+        click_times(spot, 6);
+        EXPECT_TRUE(take_events().empty()) << spot;
     }
     EXPECT_EQ(stepped_vor(), 1) << "only the NAV button steps the navigation source";
 }
 
 TEST_F(Qp48Panel, TwoPlacedPanelsShareTheNavigationSource) {
-    const panel_host::InstanceId other = place_another();
-    press(kNavButton, other);
+    const InstanceId other = place_another();
+    click(other, "NAV");
     EXPECT_EQ(stepped_vor(), 2);
-    press(kNavButton);
-    press(kDirRight, other);
-    EXPECT_EQ(take_events(), (Events{{kVor1CourseUp, 0}})) << "source 3 on the other panel";
+    click("NAV");
+    click(other, "DIR right half");
+    EXPECT_EQ(take_events(), (Events{{event::kVor1CourseUp, 0}})) << "source 3 on the other panel";
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // qd41cdu against qd42ehsi: the same display 10 pixels lower with its own pictures, its own
 // failure list on the compass card, and the bezel controls.
-#include "situation_panel.h"
+#include "situation_gauge.h"
 
 namespace efdisplay_test {
 namespace {
@@ -46,7 +46,7 @@ class SituationFailure : public SituationPanel,
 
 TEST_P(SituationFailure, BlanksTheScreenButNeverTheBezel) {
     const FailureCase& c = GetParam();
-    host_.set_failure(c.key, true);
+    fail(c.key);
     frame();
     EXPECT_TRUE(part(kBackground).drawn);
     EXPECT_TRUE(part(kBackground, cdu_).drawn);
@@ -56,24 +56,25 @@ TEST_P(SituationFailure, BlanksTheScreenButNeverTheBezel) {
         EXPECT_EQ(part(screen_part).failed, c.screens_fail) << screen_part;
         EXPECT_EQ(part(screen_part, cdu_).failed, c.screens_fail) << screen_part;
     }
-    host_.set_failure(c.key, false);
+    fail(c.key, false);
     frame();
     EXPECT_FALSE(part(kCompassCard).failed);
     EXPECT_TRUE(part(kCompassCard).drawn);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SituationFailure,
-                         ::testing::Values(FailureCase{0x14, true, true, true},
-                                           FailureCase{0x15, true, true, true},
-                                           FailureCase{5, true, false, false},
+                         ::testing::Values(FailureCase{failure::kElectrical, true, true, true},
+                                           FailureCase{failure::kAvionics, true, true, true},
+                                           FailureCase{failure::kCompass, true, false, false},
+                                           // A key that no element lists.
                                            FailureCase{6, false, false, false}));
 
 // Everything both displays show, to see that a click changed nothing.
-std::vector<std::string> snapshot(const panel_host::PanelHost& host,
-                                  std::initializer_list<panel_host::InstanceId> displays) {
+std::vector<std::string> snapshot(const GaugeBench& bench,
+                                  std::initializer_list<InstanceId> displays) {
     std::vector<std::string> shown;
-    for (panel_host::InstanceId display : displays)
-        for (const ElementState& state : host.elements(display))
+    for (InstanceId display : displays)
+        for (const ElementState& state : bench.elements(display))
             shown.push_back(state.text + "|" + std::to_string(state.value) + "|" +
                             std::to_string(state.icon_case) + "|" +
                             std::to_string(state.hidden) + "|" +
@@ -81,82 +82,77 @@ std::vector<std::string> snapshot(const panel_host::PanelHost& host,
     return shown;
 }
 
-class SituationInertButton : public SituationPanel, public ::testing::WithParamInterface<Spot> {};
+class SituationInertButton : public SituationPanel,
+                             public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(SituationInertButton, ChangesNoDisplayAndSendsNothing) {
-    set(kVor1Flags, kGlideslopeBit | kLocalizerBit);
-    set(kGpsGroundSpeed, 20.0);
+    set(token::kVor1Flags, kGlideslopeBit | kLocalizerBit);
+    set(token::kGpsGroundSpeed, 20.0);
     select_bearing1(kVor1);
-    const auto before = snapshot(host_, {ehsi_, cdu_});
+    const auto before = snapshot(*this, {gauge(), cdu_});
     take_events();
-    press(GetParam());
+    click_bezel(GetParam());
     frame();
-    EXPECT_EQ(snapshot(host_, {ehsi_, cdu_}), before);
+    EXPECT_EQ(snapshot(*this, {gauge(), cdu_}), before);
     EXPECT_TRUE(take_events().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, SituationInertButton,
-                         ::testing::Values(kHsiButton, kArcButton, kOneTwoButton,
-                                           kBrightnessKnob),
+                         ::testing::Values("HSI", "ARC", "1 2", "BRT"),
                          [](const auto& info) {
-                             std::string name = info.param.name;
+                             std::string name = info.param;
                              for (char& c : name)
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              return name;
                          });
 
 TEST_F(SituationPanel, HsiAndArcButtonsTakeTheClickWithAHand) {
-    for (const Spot& spot : {kHsiButton, kArcButton}) {
-        const panel_host::HoverInfo over = host_.hover(cdu_, spot.x, spot.y);
-        EXPECT_TRUE(over.over_area) << spot.name;
-        EXPECT_EQ(over.cursor, panel_abi::kCursorPush) << spot.name;
+    for (const char* spot : {"HSI", "ARC"}) {
+        const HoverInfo over = hover(cdu_, spot);
+        EXPECT_TRUE(over.over_area) << spot;
+        EXPECT_EQ(over.cursor, panel_abi::kCursorPush) << spot;
     }
-    EXPECT_FALSE(host_.hover(cdu_, kOneTwoButton.x, kOneTwoButton.y).over_area);
+    EXPECT_FALSE(hover(cdu_, "1 2").over_area);
 }
 
 // The bezel controls that send key events: the knob halves step, the triangles send their
 // own events, and the knob centres send the course and heading they compute.
 struct KeyCase {
-    Spot spot;
+    const char* spot;
     int source;
     Events sent;
 };
 
 std::ostream& operator<<(std::ostream& out, const KeyCase& c) {
-    return out << c.spot.name << " with " << source_name(c.source);
+    return out << c.spot << " with " << source_name(c.source);
 }
 
 class SituationBezelKey : public SituationPanel, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(SituationBezelKey, SendsItsKeyEvents) {
-    set(kHeading, 20.0);
-    set(kVor1Bearing, 350.2);
-    set(kVor2Bearing, 10.0);
+    set(token::kHeading, 20.0);
+    set(token::kVor1RelativeBearing, 350.2);
+    set(token::kVor2RelativeBearing, 10.0);
     select_navigation(GetParam().source);  // refreshes the heading through the compass card
     take_events();
-    press(GetParam().spot);
+    click_bezel(GetParam().spot);
     EXPECT_EQ(take_events(), GetParam().sent);
 }
 
-constexpr Spot kDirCentre{"DIR centre", 50, 378};
-constexpr Spot kDirLeft{"DIR left", 13, 380};
-constexpr Spot kDirRight{"DIR right", 86, 380};
-constexpr Spot kSyncCentre{"SYNC centre", 377, 378};
-
 INSTANTIATE_TEST_SUITE_P(
     Cases, SituationBezelKey,
-    ::testing::Values(KeyCase{kUpTriangle, kVor1, {{0x10311, 0}}},
-                      KeyCase{kDownTriangle, kVor1, {{0x10312, 0}}},
-                      KeyCase{kSyncLeft, kVor1, {{0x10158, 0}}},
-                      KeyCase{kSyncRight, kVor1, {{0x10157, 0}}},
-                      KeyCase{kSyncCentre, kVor1, {{0x101fa, 20}}},
-                      KeyCase{kDirLeft, kVor1, {{0x1007e, 0}}},
-                      KeyCase{kDirRight, kVor1, {{0x1007f, 0}}},
-                      KeyCase{kDirLeft, kVor2, {{0x10080, 0}}},
-                      KeyCase{kDirRight, kVor2, {{0x10081, 0}}},
+    ::testing::Values(KeyCase{"up triangle", kVor1, {{event::kBezelTriangleUp, 0}}},
+                      KeyCase{"down triangle", kVor1, {{event::kBezelTriangleDown, 0}}},
+                      KeyCase{"SYNC left", kVor1, {{event::kSelectedHeadingDown, 0}}},
+                      KeyCase{"SYNC right", kVor1, {{event::kSelectedHeadingUp, 0}}},
+                      KeyCase{"SYNC centre", kVor1, {{event::kSetSelectedHeading, 20}}},
+                      KeyCase{"DIR left", kVor1, {{event::kVor1CourseDown, 0}}},
+                      KeyCase{"DIR right", kVor1, {{event::kVor1CourseUp, 0}}},
+                      KeyCase{"DIR left", kVor2, {{event::kVor2CourseDown, 0}}},
+                      KeyCase{"DIR right", kVor2, {{event::kVor2CourseUp, 0}}},
                       // 350.2 + 20 + 1 = 371.2: 371, less 360.
-                      KeyCase{kDirCentre, kVor1, {{0x100b4, 11}}},
-                      KeyCase{kDirCentre, kVor2, {{0x100b5, 31}}}));
+                      KeyCase{"DIR centre", kVor1, {{event::kSetVor1Course, 11}}},
+                      KeyCase{"DIR centre", kVor2, {{event::kSetVor2Course, 31}}}));
 
 }  // namespace
 }  // namespace efdisplay_test

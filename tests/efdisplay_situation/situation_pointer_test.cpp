@@ -1,14 +1,14 @@
 // The moving parts: compass card, course pointer and deviation bar, bearing pointers, heading
 // bug, glideslope, wind arrow and the navigation source annunciator.
-#include "situation_panel.h"
+#include "situation_gauge.h"
 
 namespace efdisplay_test {
 namespace {
 
-constexpr double kMetresPerNm = 1.0 / 0.00054;
+constexpr double kMetresPerNm = 1.0 / units::kNauticalMilesPerMetre;
 
 TEST_F(SituationPanel, CompassCardTurnsAgainstTheHeading) {
-    set(kHeading, 30.0);
+    set(token::kHeading, 30.0);
     frame();
     EXPECT_DOUBLE_EQ(part(kCompassCard).value, -30.0);
 }
@@ -29,9 +29,9 @@ class SituationCourse : public SituationPanel, public ::testing::WithParamInterf
 };
 
 TEST_P(SituationCourse, PointerAndBarTurnTogether) {
-    set(kVor1Course, 90.0);
-    set(kVor2Course, 200.0);
-    set(kHeading, GetParam().heading);
+    set(token::kVor1Course, 90.0);
+    set(token::kVor2Course, 200.0);
+    set(token::kHeading, GetParam().heading);
     select_navigation(GetParam().source);
     EXPECT_DOUBLE_EQ(part(kCoursePointer).value, GetParam().pointer);
     EXPECT_DOUBLE_EQ(part(kDeviationBar).sprite_rotation, -GetParam().pointer);
@@ -60,9 +60,9 @@ class SituationDeviation : public SituationPanel,
 
 TEST_P(SituationDeviation, ShiftsTheBarAcrossThePointer) {
     // Every deviation source holds a value; only the selected one may move the bar.
-    set(kVor1Deviation, 33.0);
-    set(kVor2Deviation, -44.0);
-    set(kGpsCrossTrack, 3000.0);
+    set(token::kVor1CourseDeviation, 33.0);
+    set(token::kVor2CourseDeviation, -44.0);
+    set(token::kGpsCrossTrack, 3000.0);
     set(GetParam().token, GetParam().value);
     select_navigation(GetParam().source);
     EXPECT_DOUBLE_EQ(part(kDeviationBar).sprite_x, GetParam().bar_offset);
@@ -71,15 +71,15 @@ TEST_P(SituationDeviation, ShiftsTheBarAcrossThePointer) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SituationDeviation,
-    ::testing::Values(DeviationCase{kVor1, kVor1Deviation, 20.0, -8.0},
-                      DeviationCase{kVor2, kVor2Deviation, -50.0, 20.0},
+    ::testing::Values(DeviationCase{kVor1, token::kVor1CourseDeviation, 20.0, -8.0},
+                      DeviationCase{kVor2, token::kVor2CourseDeviation, -50.0, 20.0},
                       // 12 km is 6.48 NM, held at 5 NM: 127 units.
-                      DeviationCase{kGps, kGpsCrossTrack, 12000.0, -50.8},
-                      DeviationCase{kGps, kGpsCrossTrack, -12000.0, 50.8},
+                      DeviationCase{kGps, token::kGpsCrossTrack, 12000.0, -50.8},
+                      DeviationCase{kGps, token::kGpsCrossTrack, -12000.0, 50.8},
                       // 1 km is 0.54 NM: 13.716 units, truncated to 13.
-                      DeviationCase{kGps, kGpsCrossTrack, 1000.0, -5.2},
-                      DeviationCase{kGps, kGpsCrossTrack, 5.0 * kMetresPerNm * 0.999, -50.4},
-                      DeviationCase{kAdf, kAdfBearing, 45.0, 0.0}));
+                      DeviationCase{kGps, token::kGpsCrossTrack, 1000.0, -5.2},
+                      DeviationCase{kGps, token::kGpsCrossTrack, 5.0 * kMetresPerNm * 0.999, -50.4},
+                      DeviationCase{kAdf, token::kAdfRelativeBearing, 45.0, 0.0}));
 
 struct BearingCase {
     int source;
@@ -98,11 +98,11 @@ class SituationBearing : public SituationPanel,
 
 TEST_P(SituationBearing, PointsBothPointersAtTheirSources) {
     const BearingCase& c = GetParam();
-    set(kVor1Bearing, 11.0);
-    set(kVor2Bearing, 22.0);
-    set(kAdfBearing, 33.0);
-    set(kGpsBearing, 44.0);
-    set(kHeading, c.heading);
+    set(token::kVor1RelativeBearing, 11.0);
+    set(token::kVor2RelativeBearing, 22.0);
+    set(token::kAdfRelativeBearing, 33.0);
+    set(token::kGpsBearingDegrees, 44.0);
+    set(token::kHeading, c.heading);
     set(c.token, c.value);
     select_bearing1(c.source);
     select_bearing2(c.source);
@@ -116,11 +116,11 @@ TEST_P(SituationBearing, PointsBothPointersAtTheirSources) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SituationBearing,
-    ::testing::Values(BearingCase{kVor1, kVor1Bearing, 100.0, 0.0, 10.0},
-                      BearingCase{kVor2, kVor2Bearing, 45.0, 0.0, -45.0},
+    ::testing::Values(BearingCase{kVor1, token::kVor1RelativeBearing, 100.0, 0.0, 10.0},
+                      BearingCase{kVor2, token::kVor2RelativeBearing, 45.0, 0.0, -45.0},
                       // The GPS bearing is a compass bearing: the heading comes off it.
-                      BearingCase{kGps, kGpsBearing, 90.0, 30.0, -29.5},
-                      BearingCase{kAdf, kAdfBearing, 270.0, 30.0, 180.0}));
+                      BearingCase{kGps, token::kGpsBearingDegrees, 90.0, 30.0, -29.5},
+                      BearingCase{kAdf, token::kAdfRelativeBearing, 270.0, 30.0, 180.0}));
 
 TEST_F(SituationPanel, BearingPointersHideWhenSwitchedOffAgain) {
     select_bearing1(kAdf);
@@ -135,11 +135,11 @@ TEST_F(SituationPanel, BearingPointersHideWhenSwitchedOffAgain) {
 }
 
 TEST_F(SituationPanel, HeadingBugStandsAtTheTopOnTheHeading) {
-    set(kHeading, 30.0);
-    set(kSelectedHeading, 30.0);
+    set(token::kHeading, 30.0);
+    set(token::kSelectedHeading, 30.0);
     frame();
     EXPECT_DOUBLE_EQ(part(kHeadingBug).value, -89.5);
-    set(kSelectedHeading, 120.0);
+    set(token::kSelectedHeading, 120.0);
     frame();
     EXPECT_DOUBLE_EQ(part(kHeadingBug).value, 0.5);
 }
@@ -157,8 +157,8 @@ std::ostream& operator<<(std::ostream& out, const WindCase& c) {
 class SituationWind : public SituationPanel, public ::testing::WithParamInterface<WindCase> {};
 
 TEST_P(SituationWind, ArrowTurnsWithTheWindRelativeToTheNose) {
-    set(kHeading, GetParam().heading);
-    set(kWindDirection, GetParam().wind_from);
+    set(token::kHeading, GetParam().heading);
+    set(token::kWindDirection, GetParam().wind_from);
     frame();
     EXPECT_DOUBLE_EQ(part(kWindArrow).value, GetParam().arrow);
 }
@@ -186,10 +186,10 @@ class SituationGlideslope : public SituationPanel,
 
 TEST_P(SituationGlideslope, ScaleAndPointerShowOnlyWithAGlideslope) {
     const GlideslopeCase& c = GetParam();
-    set(kVor1Flags, c.vor1_flags);
-    set(kVor2Flags, c.vor2_flags);
-    set(kVor1Glideslope, 10.0);
-    set(kVor2Glideslope, -20.0);
+    set(token::kVor1Flags, c.vor1_flags);
+    set(token::kVor2Flags, c.vor2_flags);
+    set(token::kVor1GlideslopeDeviation, 10.0);
+    set(token::kVor2GlideslopeDeviation, -20.0);
     select_navigation(c.source);
     EXPECT_EQ(part(kGlideslopeScale).icon_case, c.shown ? 0 : -1);
     EXPECT_EQ(part(kGlideslopePointer).hidden, !c.shown);
@@ -210,10 +210,10 @@ INSTANTIATE_TEST_SUITE_P(
         GlideslopeCase{"adf", kAdf, kGlideslopeBit, kGlideslopeBit, false, 0}));
 
 TEST_F(SituationPanel, GlideslopePointerHidesWhenTheGlideslopeIsLost) {
-    set(kVor1Flags, kGlideslopeBit);
+    set(token::kVor1Flags, kGlideslopeBit);
     frame();
     EXPECT_FALSE(part(kGlideslopePointer).hidden);
-    set(kVor1Flags, 0);
+    set(token::kVor1Flags, 0);
     frame();
     EXPECT_TRUE(part(kGlideslopePointer).hidden);
     EXPECT_FALSE(part(kGlideslopePointer).drawn);
@@ -234,8 +234,8 @@ class SituationAnnunciator : public SituationPanel,
                              public ::testing::WithParamInterface<AnnunciatorCase> {};
 
 TEST_P(SituationAnnunciator, NamesTheNavigationSource) {
-    set(kVor1Flags, GetParam().vor1_flags);
-    set(kVor2Flags, GetParam().vor2_flags);
+    set(token::kVor1Flags, GetParam().vor1_flags);
+    set(token::kVor2Flags, GetParam().vor2_flags);
     select_navigation(GetParam().source);
     EXPECT_EQ(part(kAnnunciator).icon_case, GetParam().picture);
     EXPECT_EQ(part(kAnnunciator, cdu_).icon_case, GetParam().picture);
@@ -250,11 +250,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, SituationAnnunciator,
                                            AnnunciatorCase{kAdf, kLocalizerBit, 0, 5}));
 
 TEST_F(SituationPanel, AdfSourceCentresTheBarAndBlanksDistanceAndTime) {
-    set(kVor1Course, 123.0);
-    set(kVor1Deviation, 40.0);
-    set(kVor1Flags, kGlideslopeBit);
-    set(kDme1Distance, 10.0);
-    set(kDme1Speed, 120.0);
+    set(token::kVor1Course, 123.0);
+    set(token::kVor1CourseDeviation, 40.0);
+    set(token::kVor1Flags, kGlideslopeBit);
+    set(token::kDme1Distance, 10.0);
+    set(token::kDme1Speed, 120.0);
     show_time_to_go();
     select_navigation(kAdf);
     EXPECT_DOUBLE_EQ(part(kDeviationBar).sprite_x, 0.0);

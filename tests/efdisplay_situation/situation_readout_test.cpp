@@ -2,12 +2,12 @@
 #include <cmath>
 #include <limits>
 
-#include "situation_panel.h"
+#include "situation_gauge.h"
 
 namespace efdisplay_test {
 namespace {
 
-constexpr double kMetresPerNm = 1.0 / 0.00054;
+constexpr double kMetresPerNm = 1.0 / units::kNauticalMilesPerMetre;
 
 // ---------------------------------------------------------------------------------------
 // Distances: the navigation distance with the navigation source, each bearing distance with
@@ -32,9 +32,9 @@ class SituationDistance : public SituationPanel,
 TEST_P(SituationDistance, ShowsTheDistanceOfItsSource) {
     const DistanceCase& c = GetParam();
     // The other DME and the GPS hold values that must not show.
-    set(kDme1Distance, 77.7);
-    set(kDme2Distance, 88.8);
-    set(kGpsDistance, 66.6 * kMetresPerNm);
+    set(token::kDme1Distance, 77.7);
+    set(token::kDme2Distance, 88.8);
+    set(token::kGpsDistance, 66.6 * kMetresPerNm);
     if (c.token != 0) set(c.token, c.value);
     switch (c.readout) {
     case kNavigationDistance: select_navigation(c.source); break;
@@ -52,19 +52,19 @@ DistanceCase on(Part readout, DistanceCase c) {
 
 // The cases every distance readout shows alike.
 const DistanceCase kSharedDistances[] = {
-    {kNavigationDistance, kVor1, kDme1Distance, 12.34, "12.3 NM"},
-    {kNavigationDistance, kVor1, kDme1Distance, -1.0, "--.- NM"},
-    {kNavigationDistance, kVor1, kDme1Distance, -2.0, "-2.0 NM"},
-    {kNavigationDistance, kVor1, kDme1Distance, 3.0, " 3.0 NM"},
-    {kNavigationDistance, kVor2, kDme2Distance, 45.67, "45.7 NM"},
-    {kNavigationDistance, kVor2, kDme2Distance, -1.0, "--.- NM"},
-    {kNavigationDistance, kGps, kGpsDistance, 5.0 * kMetresPerNm, " 5.0 NM"},
-    {kNavigationDistance, kGps, kGpsDistance, 99.9 * kMetresPerNm, "99.9 NM"},
-    {kNavigationDistance, kGps, kGpsDistance, 100.2 * kMetresPerNm, " 100 NM"},
-    {kNavigationDistance, kGps, kGpsDistance, 1234.4 * kMetresPerNm, "1234 NM"},
+    {kNavigationDistance, kVor1, token::kDme1Distance, 12.34, "12.3 NM"},
+    {kNavigationDistance, kVor1, token::kDme1Distance, -1.0, "--.- NM"},
+    {kNavigationDistance, kVor1, token::kDme1Distance, -2.0, "-2.0 NM"},
+    {kNavigationDistance, kVor1, token::kDme1Distance, 3.0, " 3.0 NM"},
+    {kNavigationDistance, kVor2, token::kDme2Distance, 45.67, "45.7 NM"},
+    {kNavigationDistance, kVor2, token::kDme2Distance, -1.0, "--.- NM"},
+    {kNavigationDistance, kGps, token::kGpsDistance, 5.0 * kMetresPerNm, " 5.0 NM"},
+    {kNavigationDistance, kGps, token::kGpsDistance, 99.9 * kMetresPerNm, "99.9 NM"},
+    {kNavigationDistance, kGps, token::kGpsDistance, 100.2 * kMetresPerNm, " 100 NM"},
+    {kNavigationDistance, kGps, token::kGpsDistance, 1234.4 * kMetresPerNm, "1234 NM"},
     // Below 100 before rounding: the one-decimal form, cut to the readout's seven characters.
-    {kNavigationDistance, kGps, kGpsDistance, 99.97 * kMetresPerNm, "100.0 N"},
-    {kNavigationDistance, kAdf, kAdfBearing, 10.0, "      "},
+    {kNavigationDistance, kGps, token::kGpsDistance, 99.97 * kMetresPerNm, "100.0 N"},
+    {kNavigationDistance, kAdf, token::kAdfRelativeBearing, 10.0, "      "},
 };
 
 std::vector<DistanceCase> distances_on(Part readout, bool with_off) {
@@ -102,16 +102,16 @@ TEST_P(SituationSpeedTime, ShowsGroundSpeedOrTimeToGo) {
     const SpeedTimeCase& c = GetParam();
     select_navigation(c.source);
     if (!c.time_to_go) {
-        set(kGpsGroundSpeed, c.speed);
+        set(token::kGpsGroundSpeed, c.speed);
         frame();
         EXPECT_EQ(text(kSpeedTimeReadout), c.shown);
         return;
     }
     show_time_to_go();
     switch (c.source) {
-    case kVor1: set(kDme1Distance, c.distance); set(kDme1Speed, c.speed); break;
-    case kVor2: set(kDme2Distance, c.distance); set(kDme2Speed, c.speed); break;
-    default: set(kGpsDistance, c.distance); set(kGpsGroundSpeed, c.speed); break;
+    case kVor1: set(token::kDme1Distance, c.distance); set(token::kDme1Speed, c.speed); break;
+    case kVor2: set(token::kDme2Distance, c.distance); set(token::kDme2Speed, c.speed); break;
+    default: set(token::kGpsDistance, c.distance); set(token::kGpsGroundSpeed, c.speed); break;
     }
     frame();
     EXPECT_EQ(text(kSpeedTimeReadout), c.shown);
@@ -139,12 +139,12 @@ INSTANTIATE_TEST_SUITE_P(
         SpeedTimeCase{"adf blanks", true, kAdf, 10.0, 100.0, "      "}));
 
 TEST_F(SituationPanel, SpeedTimeKnobTogglesBackToGroundSpeed) {
-    set(kGpsGroundSpeed, 10.0);
-    set(kDme1Distance, 10.0);
-    set(kDme1Speed, 120.0);
+    set(token::kGpsGroundSpeed, 10.0);
+    set(token::kDme1Distance, 10.0);
+    set(token::kDme1Speed, 120.0);
     show_time_to_go();
     EXPECT_EQ(text(kSpeedTimeReadout), "05:00");
-    press(kSpeedTimeKnob);
+    click_bezel("TST/REF");
     frame();
     EXPECT_EQ(text(kSpeedTimeReadout), " 19 KT");
 }
@@ -175,19 +175,19 @@ TEST_P(SituationNumber, ShowsTheTruncatedValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SituationNumber,
-    ::testing::Values(NumberCase{kHeadingReadout, kHeading, 359.7, "359"},
-                      NumberCase{kHeadingReadout, kHeading, 7.9, "007"},
-                      NumberCase{kSelectedHeadingReadout, kSelectedHeading, 0.0, "000"},
-                      NumberCase{kSelectedHeadingReadout, kSelectedHeading, 123.9, "123"},
-                      NumberCase{kCourseReadout, kVor1Course, 45.8, "CRS 045"},
-                      NumberCase{kWindSpeedReadout, kWindSpeed, 12.7, "13"},
-                      NumberCase{kWindSpeedReadout, kWindSpeed, 12.5, "12"},
-                      NumberCase{kWindSpeedReadout, kWindSpeed, 5.0, "5 "}));
+    ::testing::Values(NumberCase{kHeadingReadout, token::kHeading, 359.7, "359"},
+                      NumberCase{kHeadingReadout, token::kHeading, 7.9, "007"},
+                      NumberCase{kSelectedHeadingReadout, token::kSelectedHeading, 0.0, "000"},
+                      NumberCase{kSelectedHeadingReadout, token::kSelectedHeading, 123.9, "123"},
+                      NumberCase{kCourseReadout, token::kVor1Course, 45.8, "CRS 045"},
+                      NumberCase{kWindSpeedReadout, token::kWindSpeed, 12.7, "13"},
+                      NumberCase{kWindSpeedReadout, token::kWindSpeed, 12.5, "12"},
+                      NumberCase{kWindSpeedReadout, token::kWindSpeed, 5.0, "5 "}));
 
 // The course readout follows the navigation source: VOR 2's course only for VOR 2.
 TEST_F(SituationPanel, CourseReadoutShowsTheVor2CourseOnlyForVor2) {
-    set(kVor1Course, 90.0);
-    set(kVor2Course, 270.0);
+    set(token::kVor1Course, 90.0);
+    set(token::kVor2Course, 270.0);
     const std::pair<int, const char*> expected[] = {
         {kVor1, "CRS 090"}, {kVor2, "CRS 270"}, {kGps, "CRS 090"}, {kAdf, "CRS 090"}};
     for (const auto& [source, shown] : expected) {

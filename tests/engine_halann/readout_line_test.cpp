@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "readout_panel.h"
+#include "readout_gauge.h"
 
 namespace halann_test {
 namespace {
@@ -34,101 +34,102 @@ std::string describe(const LineCase& c) {
 
 const LineCase kLineCases[] = {
     // Manifold pressure, one decimal, rounded; 0 … 99 inHg.
-    {Line::map, {{kManifoldPressure, 31200}}, "30.0 MAP"},
-    {Line::map, {{kManifoldPressure, 0}}, " 0.0 MAP"},
-    {Line::map, {{kManifoldPressure, 10358.4}}, "10.0 MAP"},  // 9.96 rounds up
-    {Line::map, {{kManifoldPressure, 10347}}, " 9.9 MAP"},    // 9.949 does not
-    {Line::map, {{kManifoldPressure, 200000}}, "99.0 MAP"},
-    {Line::map, {{kManifoldPressure, 103022.4}}, "99.0 MAP"},  // 99.06 held at 99
-    {Line::map, {{kManifoldPressure, -31200}}, " 0.0 MAP"},
-    {Line::map, {{kManifoldPressure, 1e300}}, "99.0 MAP"},
-    {Line::map, {{kManifoldPressure, kNaN}}, " 0.0 MAP"},
-    {Line::map, {{kManifoldPressure, kInf}}, "99.0 MAP"},
-    {Line::map, {{kManifoldPressure, -kInf}}, " 0.0 MAP"},
+    {Line::map, {{token::kManifoldPressure, 31200}}, "30.0 MAP"},
+    {Line::map, {{token::kManifoldPressure, 0}}, " 0.0 MAP"},
+    {Line::map, {{token::kManifoldPressure, 10358.4}}, "10.0 MAP"},  // 9.96 rounds up
+    {Line::map, {{token::kManifoldPressure, 10347}}, " 9.9 MAP"},    // 9.949 does not
+    {Line::map, {{token::kManifoldPressure, 200000}}, "99.0 MAP"},
+    {Line::map, {{token::kManifoldPressure, 103022.4}}, "99.0 MAP"},  // 99.06 held at 99
+    {Line::map, {{token::kManifoldPressure, -31200}}, " 0.0 MAP"},
+    {Line::map, {{token::kManifoldPressure, 1e300}}, "99.0 MAP"},
+    {Line::map, {{token::kManifoldPressure, kNaN}}, " 0.0 MAP"},
+    {Line::map, {{token::kManifoldPressure, kInf}}, "99.0 MAP"},
+    {Line::map, {{token::kManifoldPressure, -kInf}}, " 0.0 MAP"},
 
     // Turbine inlet temperature, whole °F truncated; 0 … 9999.
-    {Line::tit, {{kTurbineInlet, 1920}}, "1500 F  "},
-    {Line::tit, {{kTurbineInlet, 1919}}, "1499 F  "},  // 1499.2
-    {Line::tit, {{kTurbineInlet, 0}}, "   0 F  "},
-    {Line::tit, {{kTurbineInlet, -1280}}, "   0 F  "},
-    {Line::tit, {{kTurbineInlet, 12800}}, "9999 F  "},  // 10000 held at 9999
-    {Line::tit, {{kTurbineInlet, 1e300}}, "9999 F  "},
-    {Line::tit, {{kTurbineInlet, kNaN}}, "   0 F  "},
-    {Line::tit, {{kTurbineInlet, kInf}}, "9999 F  "},
-    {Line::tit, {{kTurbineInlet, -kInf}}, "   0 F  "},
+    {Line::tit, {{token::kTurbineInletTemperature, 1920}}, "1500 F  "},
+    {Line::tit, {{token::kTurbineInletTemperature, 1919}}, "1499 F  "},  // 1499.2
+    {Line::tit, {{token::kTurbineInletTemperature, 0}}, "   0 F  "},
+    {Line::tit, {{token::kTurbineInletTemperature, -1280}}, "   0 F  "},
+    {Line::tit, {{token::kTurbineInletTemperature, 12800}}, "9999 F  "},  // 10000 held at 9999
+    {Line::tit, {{token::kTurbineInletTemperature, 1e300}}, "9999 F  "},
+    {Line::tit, {{token::kTurbineInletTemperature, kNaN}}, "   0 F  "},
+    {Line::tit, {{token::kTurbineInletTemperature, kInf}}, "9999 F  "},
+    {Line::tit, {{token::kTurbineInletTemperature, -kInf}}, "   0 F  "},
 
     // Oil temperature: the simulator's value less 450; -9999 … 9999, so its lowest text
     // has nine characters.
-    {Line::oil_temperature, {{kOilTemperature, 640}}, " 190 F  "},
-    {Line::oil_temperature, {{kOilTemperature, 0}}, "-450 F  "},
-    {Line::oil_temperature, {{kOilTemperature, 449.5}}, "   0 F  "},  // -0.5 toward zero
-    {Line::oil_temperature, {{kOilTemperature, 450.9}}, "   0 F  "},
-    {Line::oil_temperature, {{kOilTemperature, -8000}}, "-8450 F  "},
-    {Line::oil_temperature, {{kOilTemperature, 1e9}}, "9999 F  "},
-    {Line::oil_temperature, {{kOilTemperature, -1e9}}, "-9999 F  "},
-    {Line::oil_temperature, {{kOilTemperature, kNaN}}, "-9999 F  "},
-    {Line::oil_temperature, {{kOilTemperature, kInf}}, "9999 F  "},
-    {Line::oil_temperature, {{kOilTemperature, -kInf}}, "-9999 F  "},
+    {Line::oil_temperature, {{token::kOilTemperature, 640}}, " 190 F  "},
+    {Line::oil_temperature, {{token::kOilTemperature, 0}}, "-450 F  "},
+    {Line::oil_temperature, {{token::kOilTemperature, 449.5}}, "   0 F  "},  // -0.5 toward zero
+    {Line::oil_temperature, {{token::kOilTemperature, 450.9}}, "   0 F  "},
+    {Line::oil_temperature, {{token::kOilTemperature, -8000}}, "-8450 F  "},
+    {Line::oil_temperature, {{token::kOilTemperature, 1e9}}, "9999 F  "},
+    {Line::oil_temperature, {{token::kOilTemperature, -1e9}}, "-9999 F  "},
+    {Line::oil_temperature, {{token::kOilTemperature, kNaN}}, "-9999 F  "},
+    {Line::oil_temperature, {{token::kOilTemperature, kInf}}, "9999 F  "},
+    {Line::oil_temperature, {{token::kOilTemperature, -kInf}}, "-9999 F  "},
 
     // Cylinder head temperature: °C to °F; -9999 … 9999.
-    {Line::cht, {{kCylinderHead, 200}}, " 392 F  "},
-    {Line::cht, {{kCylinderHead, 0}}, "  32 F  "},
-    {Line::cht, {{kCylinderHead, -40}}, " -40 F  "},
-    {Line::cht, {{kCylinderHead, 100.5}}, " 212 F  "},  // 212.9
-    {Line::cht, {{kCylinderHead, -50}}, " -58 F  "},
-    {Line::cht, {{kCylinderHead, -17.9}}, "   0 F  "},  // -0.22 toward zero
-    {Line::cht, {{kCylinderHead, 1e6}}, "9999 F  "},
-    {Line::cht, {{kCylinderHead, -1e6}}, "-9999 F  "},
-    {Line::cht, {{kCylinderHead, kNaN}}, "-9999 F  "},
-    {Line::cht, {{kCylinderHead, kInf}}, "9999 F  "},
-    {Line::cht, {{kCylinderHead, -kInf}}, "-9999 F  "},
+    {Line::cht, {{token::kCylinderHeadTemperature, 200}}, " 392 F  "},
+    {Line::cht, {{token::kCylinderHeadTemperature, 0}}, "  32 F  "},
+    {Line::cht, {{token::kCylinderHeadTemperature, -40}}, " -40 F  "},
+    {Line::cht, {{token::kCylinderHeadTemperature, 100.5}}, " 212 F  "},  // 212.9
+    {Line::cht, {{token::kCylinderHeadTemperature, -50}}, " -58 F  "},
+    {Line::cht, {{token::kCylinderHeadTemperature, -17.9}}, "   0 F  "},  // -0.22 toward zero
+    {Line::cht, {{token::kCylinderHeadTemperature, 1e6}}, "9999 F  "},
+    {Line::cht, {{token::kCylinderHeadTemperature, -1e6}}, "-9999 F  "},
+    {Line::cht, {{token::kCylinderHeadTemperature, kNaN}}, "-9999 F  "},
+    {Line::cht, {{token::kCylinderHeadTemperature, kInf}}, "9999 F  "},
+    {Line::cht, {{token::kCylinderHeadTemperature, -kInf}}, "-9999 F  "},
 
     // Engine speed: factor × scale / 4 from its two sources; -9999 … 9999.
-    {Line::rpm, {{kEngineSpeed, 16384}, {kEngineSpeedScale, 10000}}, "2500 RPM"},
-    {Line::rpm, {{kEngineSpeed, 16384}, {kEngineSpeedScale, 9999.96}}, "2499 RPM"},
-    {Line::rpm, {{kEngineSpeed, 8192}, {kEngineSpeedScale, 10000}}, "1250 RPM"},
-    {Line::rpm, {{kEngineSpeed, 16384}, {kEngineSpeedScale, 2000}}, " 500 RPM"},
-    {Line::rpm, {{kEngineSpeed, 0}, {kEngineSpeedScale, 10000}}, "   0 RPM"},
-    {Line::rpm, {{kEngineSpeed, 16384}, {kEngineSpeedScale, 0}}, "   0 RPM"},
-    {Line::rpm, {{kEngineSpeed, -16384}, {kEngineSpeedScale, 10000}}, "-2500 RPM"},
-    {Line::rpm, {{kEngineSpeed, 1e12}, {kEngineSpeedScale, 10000}}, "9999 RPM"},
-    {Line::rpm, {{kEngineSpeed, -1e12}, {kEngineSpeedScale, 10000}}, "-9999 RPM"},
-    {Line::rpm, {{kEngineSpeed, kNaN}, {kEngineSpeedScale, 10000}}, "-9999 RPM"},
-    {Line::rpm, {{kEngineSpeed, 16384}, {kEngineSpeedScale, kNaN}}, "-9999 RPM"},
-    {Line::rpm, {{kEngineSpeed, kInf}, {kEngineSpeedScale, 10000}}, "9999 RPM"},
-    {Line::rpm, {{kEngineSpeed, kInf}, {kEngineSpeedScale, 0}}, "-9999 RPM"},  // not a number
+    {Line::rpm, {{token::kEngineSpeed, 16384}, {token::kEngineSpeedScale, 10000}}, "2500 RPM"},
+    {Line::rpm, {{token::kEngineSpeed, 16384}, {token::kEngineSpeedScale, 9999.96}}, "2499 RPM"},
+    {Line::rpm, {{token::kEngineSpeed, 8192}, {token::kEngineSpeedScale, 10000}}, "1250 RPM"},
+    {Line::rpm, {{token::kEngineSpeed, 16384}, {token::kEngineSpeedScale, 2000}}, " 500 RPM"},
+    {Line::rpm, {{token::kEngineSpeed, 0}, {token::kEngineSpeedScale, 10000}}, "   0 RPM"},
+    {Line::rpm, {{token::kEngineSpeed, 16384}, {token::kEngineSpeedScale, 0}}, "   0 RPM"},
+    {Line::rpm, {{token::kEngineSpeed, -16384}, {token::kEngineSpeedScale, 10000}}, "-2500 RPM"},
+    {Line::rpm, {{token::kEngineSpeed, 1e12}, {token::kEngineSpeedScale, 10000}}, "9999 RPM"},
+    {Line::rpm, {{token::kEngineSpeed, -1e12}, {token::kEngineSpeedScale, 10000}}, "-9999 RPM"},
+    {Line::rpm, {{token::kEngineSpeed, kNaN}, {token::kEngineSpeedScale, 10000}}, "-9999 RPM"},
+    {Line::rpm, {{token::kEngineSpeed, 16384}, {token::kEngineSpeedScale, kNaN}}, "-9999 RPM"},
+    {Line::rpm, {{token::kEngineSpeed, kInf}, {token::kEngineSpeedScale, 10000}}, "9999 RPM"},
+    {Line::rpm, {{token::kEngineSpeed, kInf}, {token::kEngineSpeedScale, 0}},
+     "-9999 RPM"},  // not a number
 
     // Fuel flow: flow / weight per gallon from its two sources; 0 … 9999.
-    {Line::fuel_flow, {{kFuelFlow, 90}, {kFuelWeightPerGallon, 6}}, "  15 GPH"},
-    {Line::fuel_flow, {{kFuelFlow, 89.9}, {kFuelWeightPerGallon, 6}}, "  14 GPH"},
-    {Line::fuel_flow, {{kFuelFlow, 90}, {kFuelWeightPerGallon, 0}}, "9999 GPH"},
-    {Line::fuel_flow, {{kFuelFlow, 0}, {kFuelWeightPerGallon, 0}}, "   0 GPH"},
-    {Line::fuel_flow, {{kFuelFlow, -90}, {kFuelWeightPerGallon, 0}}, "   0 GPH"},
-    {Line::fuel_flow, {{kFuelFlow, -90}, {kFuelWeightPerGallon, 6}}, "   0 GPH"},
-    {Line::fuel_flow, {{kFuelFlow, 1e9}, {kFuelWeightPerGallon, 1}}, "9999 GPH"},
-    {Line::fuel_flow, {{kFuelFlow, kNaN}, {kFuelWeightPerGallon, 6}}, "   0 GPH"},
-    {Line::fuel_flow, {{kFuelFlow, kInf}, {kFuelWeightPerGallon, 6}}, "9999 GPH"},
-    {Line::fuel_flow, {{kFuelFlow, 90}, {kFuelWeightPerGallon, kInf}}, "   0 GPH"},
+    {Line::fuel_flow, {{token::kFuelFlow, 90}, {token::kFuelWeightPerGallon, 6}}, "  15 GPH"},
+    {Line::fuel_flow, {{token::kFuelFlow, 89.9}, {token::kFuelWeightPerGallon, 6}}, "  14 GPH"},
+    {Line::fuel_flow, {{token::kFuelFlow, 90}, {token::kFuelWeightPerGallon, 0}}, "9999 GPH"},
+    {Line::fuel_flow, {{token::kFuelFlow, 0}, {token::kFuelWeightPerGallon, 0}}, "   0 GPH"},
+    {Line::fuel_flow, {{token::kFuelFlow, -90}, {token::kFuelWeightPerGallon, 0}}, "   0 GPH"},
+    {Line::fuel_flow, {{token::kFuelFlow, -90}, {token::kFuelWeightPerGallon, 6}}, "   0 GPH"},
+    {Line::fuel_flow, {{token::kFuelFlow, 1e9}, {token::kFuelWeightPerGallon, 1}}, "9999 GPH"},
+    {Line::fuel_flow, {{token::kFuelFlow, kNaN}, {token::kFuelWeightPerGallon, 6}}, "   0 GPH"},
+    {Line::fuel_flow, {{token::kFuelFlow, kInf}, {token::kFuelWeightPerGallon, 6}}, "9999 GPH"},
+    {Line::fuel_flow, {{token::kFuelFlow, 90}, {token::kFuelWeightPerGallon, kInf}}, "   0 GPH"},
 
     // Oil pressure, whole psi; 0 … 9999.
-    {Line::oil_pressure, {{kOilPressure, 17880}}, "  60 PSI"},
-    {Line::oil_pressure, {{kOilPressure, 17879}}, "  59 PSI"},  // 59.997
-    {Line::oil_pressure, {{kOilPressure, 0}}, "   0 PSI"},
-    {Line::oil_pressure, {{kOilPressure, -298}}, "   0 PSI"},
-    {Line::oil_pressure, {{kOilPressure, 1e10}}, "9999 PSI"},
-    {Line::oil_pressure, {{kOilPressure, kNaN}}, "   0 PSI"},
-    {Line::oil_pressure, {{kOilPressure, kInf}}, "9999 PSI"},
-    {Line::oil_pressure, {{kOilPressure, -kInf}}, "   0 PSI"},
+    {Line::oil_pressure, {{token::kOilPressure, 17880}}, "  60 PSI"},
+    {Line::oil_pressure, {{token::kOilPressure, 17879}}, "  59 PSI"},  // 59.997
+    {Line::oil_pressure, {{token::kOilPressure, 0}}, "   0 PSI"},
+    {Line::oil_pressure, {{token::kOilPressure, -298}}, "   0 PSI"},
+    {Line::oil_pressure, {{token::kOilPressure, 1e10}}, "9999 PSI"},
+    {Line::oil_pressure, {{token::kOilPressure, kNaN}}, "   0 PSI"},
+    {Line::oil_pressure, {{token::kOilPressure, kInf}}, "9999 PSI"},
+    {Line::oil_pressure, {{token::kOilPressure, -kInf}}, "   0 PSI"},
 
     // Suction in inHg as the simulator gives it, one decimal; 0 … 99.
-    {Line::suction, {{kSuction, 4.97}}, " 5.0inHg"},
-    {Line::suction, {{kSuction, 4.94}}, " 4.9inHg"},
-    {Line::suction, {{kSuction, -1}}, " 0.0inHg"},
-    {Line::suction, {{kSuction, 150}}, "99.0inHg"},
-    {Line::suction, {{kSuction, 99.06}}, "99.0inHg"},
-    {Line::suction, {{kSuction, kNaN}}, " 0.0inHg"},
-    {Line::suction, {{kSuction, kInf}}, "99.0inHg"},
-    {Line::suction, {{kSuction, -kInf}}, " 0.0inHg"},
+    {Line::suction, {{token::kSuction, 4.97}}, " 5.0inHg"},
+    {Line::suction, {{token::kSuction, 4.94}}, " 4.9inHg"},
+    {Line::suction, {{token::kSuction, -1}}, " 0.0inHg"},
+    {Line::suction, {{token::kSuction, 150}}, "99.0inHg"},
+    {Line::suction, {{token::kSuction, 99.06}}, "99.0inHg"},
+    {Line::suction, {{token::kSuction, kNaN}}, " 0.0inHg"},
+    {Line::suction, {{token::kSuction, kInf}}, "99.0inHg"},
+    {Line::suction, {{token::kSuction, -kInf}}, " 0.0inHg"},
 };
 
 using ReadoutLines = ReadoutPanel;
@@ -148,28 +149,29 @@ TEST_F(ReadoutLines, EachLineWritesItsValueInItsFormatAndShowsEightCharacters) {
 // Changing one line's simulator value changes that line's text and no other.
 TEST_F(ReadoutLines, EachLineFollowsOnlyItsOwnValues) {
     const std::pair<Line, uint32_t> own_value[] = {
-        {Line::map, kManifoldPressure},  {Line::tit, kTurbineInlet},
-        {Line::oil_temperature, kOilTemperature}, {Line::cht, kCylinderHead},
-        {Line::rpm, kEngineSpeed},       {Line::rpm, kEngineSpeedScale},
-        {Line::fuel_flow, kFuelFlow},    {Line::fuel_flow, kFuelWeightPerGallon},
-        {Line::oil_pressure, kOilPressure}, {Line::suction, kSuction},
+        {Line::map, token::kManifoldPressure},  {Line::tit, token::kTurbineInletTemperature},
+        {Line::oil_temperature, token::kOilTemperature}, {Line::cht,
+         token::kCylinderHeadTemperature},
+        {Line::rpm, token::kEngineSpeed},       {Line::rpm, token::kEngineSpeedScale},
+        {Line::fuel_flow, token::kFuelFlow},    {Line::fuel_flow, token::kFuelWeightPerGallon},
+        {Line::oil_pressure, token::kOilPressure}, {Line::suction, token::kSuction},
     };
     // A running engine, so that every value shows.
-    set(kManifoldPressure, 25000);
-    set(kTurbineInlet, 1800);
-    set(kOilTemperature, 630);
-    set(kCylinderHead, 180);
-    set(kEngineSpeed, 16384);
-    set(kEngineSpeedScale, 9000);
-    set(kFuelFlow, 80);
-    set(kFuelWeightPerGallon, 6);
-    set(kOilPressure, 16000);
-    set(kSuction, 4.5);
+    set(token::kManifoldPressure, 25000);
+    set(token::kTurbineInletTemperature, 1800);
+    set(token::kOilTemperature, 630);
+    set(token::kCylinderHeadTemperature, 180);
+    set(token::kEngineSpeed, 16384);
+    set(token::kEngineSpeedScale, 9000);
+    set(token::kFuelFlow, 80);
+    set(token::kFuelWeightPerGallon, 6);
+    set(token::kOilPressure, 16000);
+    set(token::kSuction, 4.5);
     frame();
     for (const auto& [line, token] : own_value) {
         SCOPED_TRACE(std::string(line_name(line)) + ", token " + std::to_string(token));
         const std::vector<std::string> before = texts();
-        set(token, store_.number(token) * 0.5);
+        set(token, number(token) * 0.5);
         frame();
         const std::vector<std::string> after = texts();
         for (Line other : kAllLines) {
@@ -184,16 +186,16 @@ TEST_F(ReadoutLines, EachLineFollowsOnlyItsOwnValues) {
 
 // The simulator's tick count is every line's third source, and no line reads it.
 TEST_F(ReadoutLines, TheTickCountChangesNoLine) {
-    set(kEngineSpeed, 16384);
-    set(kEngineSpeedScale, 10000);
-    set(kFuelFlow, 90);
-    set(kFuelWeightPerGallon, 6);
-    set(kTickCount, 3);
+    set(token::kEngineSpeed, 16384);
+    set(token::kEngineSpeedScale, 10000);
+    set(token::kFuelFlow, 90);
+    set(token::kFuelWeightPerGallon, 6);
+    set(token::kTickCount, 3);
     frame();
     const std::vector<std::string> before = texts();
     EXPECT_EQ(before[static_cast<size_t>(Line::rpm)], "2500 RPM");
     for (double tick : {0.0, 1.0, 4096.0, kNaN}) {
-        set(kTickCount, tick);
+        set(token::kTickCount, tick);
         frame();
         EXPECT_EQ(texts(), before) << "tick count " << tick;
     }

@@ -57,9 +57,9 @@ class Lamps : public ::testing::TestWithParam<LampTestCase> {};
 TEST_P(Lamps, ShowTheLampStateAndEngineSpeed) {
     TwinNeedleGauge gauge(GetParam().member);
     ASSERT_TRUE(gauge.placed()) << gauge.error();
-    gauge.set(kEngineSpeedScale, 10000);
-    gauge.set(kLampEnable, GetParam().row.lamps);
-    gauge.set(kEngineSpeed, GetParam().row.engine_speed);
+    gauge.set(token::kEngineSpeedScale, 10000);
+    gauge.set(token::kEngineLampsEnabled, GetParam().row.lamps);
+    gauge.set(token::kEngineSpeed, GetParam().row.engine_speed);
     gauge.frame();
     EXPECT_EQ(gauge.left_lamp(), GetParam().row.shown);
     EXPECT_EQ(gauge.right_lamp(), GetParam().row.shown);
@@ -76,16 +76,16 @@ TEST(LampsOverFrames, TurnGreenWhenTheEngineStartsAndRedWhenItStops) {
         SCOPED_TRACE(member);
         TwinNeedleGauge gauge(member);
         ASSERT_TRUE(gauge.placed()) << gauge.error();
-        gauge.set(kLampEnable, 1);
+        gauge.set(token::kEngineLampsEnabled, 1);
         gauge.frame();
         EXPECT_EQ(gauge.left_lamp(), LampCase::red);
-        gauge.set(kEngineSpeed, kRunning);
+        gauge.set(token::kEngineSpeed, kRunning);
         gauge.frame();
         EXPECT_EQ(gauge.left_lamp(), LampCase::green);
-        gauge.set(kEngineSpeed, 0);
+        gauge.set(token::kEngineSpeed, 0);
         gauge.frame();
         EXPECT_EQ(gauge.left_lamp(), LampCase::red);
-        gauge.set(kLampEnable, 0);
+        gauge.set(token::kEngineLampsEnabled, 0);
         gauge.frame();
         EXPECT_EQ(gauge.left_lamp(), LampCase::unlit);
     }
@@ -110,10 +110,10 @@ class LampSpeedSource : public ::testing::TestWithParam<SpeedSourceCase> {};
 TEST_P(LampSpeedSource, IsTheLookupOrTheRpmNeedle) {
     TwinNeedleGauge gauge(GetParam().member, TwinNeedleGauge::Spy::attached);
     ASSERT_TRUE(gauge.placed()) << gauge.error();
-    gauge.set(kLampEnable, 1);
-    gauge.set(kEngineSpeedScale, 10000);
-    gauge.set(kEngineSpeed, GetParam().refreshed_speed);
-    gauge.spy()->answer_lookups(kEngineSpeed, GetParam().looked_up_speed);
+    gauge.set(token::kEngineLampsEnabled, 1);
+    gauge.set(token::kEngineSpeedScale, 10000);
+    gauge.set(token::kEngineSpeed, GetParam().refreshed_speed);
+    gauge.spy()->answer_lookups(token::kEngineSpeed, GetParam().looked_up_speed);
     gauge.frame();
     EXPECT_EQ(gauge.left_lamp(), GetParam().shown);
     EXPECT_EQ(gauge.right_lamp(), GetParam().shown);
@@ -142,12 +142,12 @@ TEST(LampSpeedSource, HalmprpLooksUpNoEngineSpeed) {
         SCOPED_TRACE(member);
         TwinNeedleGauge gauge(member, TwinNeedleGauge::Spy::attached);
         ASSERT_TRUE(gauge.placed()) << gauge.error();
-        gauge.set(kLampEnable, 1);
+        gauge.set(token::kEngineLampsEnabled, 1);
         gauge.spy()->take_calls();
         gauge.frame();
         int speed_lookups = 0;
         for (uint32_t token : looked_up_tokens(gauge.spy()->take_calls()))
-            speed_lookups += token == kEngineSpeed ? 1 : 0;
+            speed_lookups += token == token::kEngineSpeed ? 1 : 0;
         EXPECT_EQ(speed_lookups, std::string(member) == "halmprp" ? 0 : 2);
     }
 }

@@ -2,18 +2,12 @@
 // of the oldest generation, drawn on its own face with the shared needle and lamps.
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <array>
 #include <cstdlib>
-
 #include <string>
 #include <vector>
 
-#include "module_path.h"
-#include "panel_abi/resources.h"
-#include "panel_host/bitmap.h"
-#include "panel_host/module_resources.h"
+#include "module_pictures.h"
 #include "twin_needle_gauge.h"
 
 namespace twin_needle_test {
@@ -24,38 +18,6 @@ constexpr int32_t kNeedle = 8192;
 constexpr int32_t kLampUnlit = 12288;
 constexpr int32_t kLampRed = 12291;
 constexpr int32_t kLampGreen = 12294;
-
-// A module's pictures, straight from the resource directory it exports.
-class ModulePictures {
-public:
-    explicit ModulePictures(const std::string& member) {
-        handle_ = dlopen(module_path(member).c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (handle_ != nullptr)
-            directory_ = static_cast<const panel_abi::ResourceDirectory*>(
-                dlsym(handle_, PANEL_RESOURCE_DIRECTORY_SYMBOL));
-    }
-    ~ModulePictures() {
-        if (handle_ != nullptr) dlclose(handle_);
-    }
-    ModulePictures(const ModulePictures&) = delete;
-    ModulePictures& operator=(const ModulePictures&) = delete;
-
-    bool loaded() const { return directory_ != nullptr; }
-    std::vector<unsigned char> bytes(int32_t id) const {
-        const panel_abi::ResourceEntry* entry = panel_host::find_bitmap(directory_, id);
-        if (entry == nullptr) return {};
-        const auto span = panel_host::resource_bytes(*entry);
-        return {span.begin(), span.end()};
-    }
-    panel_host::DecodedBitmap picture(int32_t id) const {
-        const std::vector<unsigned char> data = bytes(id);
-        return panel_host::decode_bmp(data);
-    }
-
-private:
-    void* handle_ = nullptr;
-    const panel_abi::ResourceDirectory* directory_ = nullptr;
-};
 
 class Module : public ::testing::TestWithParam<const char*> {};
 
@@ -74,14 +36,13 @@ TEST_P(Module, PlacesItsOneGaugeByItsOwnName) {
     EXPECT_EQ(default_width_mm, 100u);
     EXPECT_EQ(mouse_list, nullptr) << "the oldest generation hands its list over";
     EXPECT_EQ(gauge_callback, nullptr);
-    const panel_abi::ImageSize design = gauge.host().design_size(gauge.instance());
+    const panel_abi::ImageSize design = gauge.design_size();
     EXPECT_EQ(design.width, 640);
     EXPECT_EQ(design.height, 300);
 
     for (const char* other : kMembers) {
         if (std::string(other) == GetParam()) continue;
-        std::string error;
-        EXPECT_EQ(gauge.host().place(gauge.module(), other, &error), panel_host::kNoInstance)
+        EXPECT_EQ(gauge.place({GetParam(), other}), kNoInstance)
             << GetParam() << " also holds " << other;
     }
 }
@@ -98,8 +59,8 @@ TEST_P(Module, CarriesItsPicturesAtTheirSizes) {
                                      Expected{kLampUnlit, 20, 20}, Expected{kLampRed, 20, 20},
                                      Expected{kLampGreen, 20, 20}}) {
         SCOPED_TRACE(expected.id);
-        const panel_host::DecodedBitmap decoded = pictures.picture(expected.id);
-        ASSERT_TRUE(decoded.ok()) << panel_host::describe(decoded.error);
+        const DecodedBitmap decoded = pictures.decode(expected.id);
+        ASSERT_TRUE(decoded.ok()) << describe(decoded.error);
         EXPECT_EQ(decoded.bitmap.width, expected.width);
         EXPECT_EQ(decoded.bitmap.height, expected.height);
         EXPECT_EQ(decoded.bitmap.bits_per_pixel, 8);
@@ -111,7 +72,7 @@ TEST_P(Module, CarriesItsPicturesAtTheirSizes) {
 TEST_P(Module, FaceHasNoSeeThroughPixels) {
     ModulePictures pictures(GetParam());
     ASSERT_TRUE(pictures.loaded());
-    const panel_host::DecodedBitmap face = pictures.picture(kFace);
+    const DecodedBitmap face = pictures.decode(kFace);
     ASSERT_TRUE(face.ok());
     int see_through = 0;
     for (uint32_t pixel : face.bitmap.pixels) see_through += (pixel & 0xffffff) == 0 ? 1 : 0;
@@ -142,7 +103,7 @@ TEST(Modules, LampCasesShowGreyRedAndGreen) {
     ModulePictures pictures(kMembers[0]);
     ASSERT_TRUE(pictures.loaded());
     auto centre = [&](int32_t id) {
-        const panel_host::DecodedBitmap lamp = pictures.picture(id);
+        const DecodedBitmap lamp = pictures.decode(id);
         EXPECT_TRUE(lamp.ok());
         const uint32_t pixel = lamp.ok() ? lamp.bitmap.at(10, 11) : 0;
         return std::array<int, 3>{static_cast<int>((pixel >> 16) & 0xff),

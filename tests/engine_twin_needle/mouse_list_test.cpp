@@ -30,19 +30,26 @@ struct HelpCase {
 std::ostream& operator<<(std::ostream& out, const HelpCase& c) { return out << c.member; }
 
 const HelpCase kHelpCases[] = {
-    {"halttff", 0xab6f, 0xa031},
-    {"halchvc", 0xa032, 0xa036},
-    {"halmprp", 0xa021, 0xa020},
-    {"halotop", 0xa022, 0xa023},
+    {"halttff", help::kTurbineInletTemperature, help::kFuelFlow},
+    {"halchvc", help::kCylinderHeadTemperature, help::kSuction},
+    {"halmprp", help::kManifoldPressure, help::kEngineRpm},
+    {"halotop", help::kOilTemperature, help::kOilPressure},
 };
 
 // Points of each half, edges included.
-struct Spot {
-    int x;
-    int y;
-};
-const Spot kLeftSpots[] = {{0, 0}, {186, 135}, {319, 150}, {10, 299}, {319, 299}};
-const Spot kRightSpots[] = {{320, 0}, {467, 140}, {639, 150}, {320, 299}, {639, 299}};
+const Spot kLeftSpots[] = {{"left top corner", 0, 0},
+                           {"left dial", 186, 135},
+                           {"left of the middle", 319, 150},
+                           {"left bottom", 10, 299},
+                           {"bottom left of the middle", 319, 299}};
+const Spot kRightSpots[] = {{"right top, at the middle", 320, 0},
+                            {"right dial", 467, 140},
+                            {"right edge", 639, 150},
+                            {"right bottom, at the middle", 320, 299},
+                            {"right bottom corner", 639, 299}};
+// A point of the left dial's area, and one of the right's.
+constexpr Spot kLeftDial{"left dial", 100, 100};
+constexpr Spot kRightDial{"right dial", 500, 100};
 
 // Only the calls of the mouse list and of the phases it travels with.
 std::vector<ServiceCall> hand_over_calls(const std::vector<ServiceCall>& calls) {
@@ -72,16 +79,16 @@ TEST_P(TooltipList, EachDialShowsItsHelpIdAndNothingTakesAClick) {
           std::pair{std::span<const Spot>(kRightSpots), GetParam().right_help}}) {
         for (const Spot& spot : spots) {
             SCOPED_TRACE(::testing::Message() << "at " << spot.x << ", " << spot.y);
-            const panel_host::HoverInfo info = gauge.hover(spot.x, spot.y);
+            const HoverInfo info = gauge.hover(spot);
             EXPECT_EQ(info.help_id, help);
             EXPECT_FALSE(info.over_area);
             EXPECT_EQ(info.cursor, panel_abi::kCursorNone);
             EXPECT_TRUE(info.tooltip.empty());
-            gauge.click(spot.x, spot.y, panel_host::MouseButton::left);
-            gauge.click(spot.x, spot.y, panel_host::MouseButton::right);
+            gauge.click(spot, MouseButton::left);
+            gauge.click(spot, MouseButton::right);
         }
     }
-    EXPECT_TRUE(gauge.key_events().empty());
+    EXPECT_TRUE(gauge.take_events().empty());
 }
 
 // The host shows a number it has no text for as "Help 0x...".
@@ -114,7 +121,7 @@ TEST_P(TooltipList, HooksHandTheListOverAndWithdrawIt) {
     EXPECT_EQ(install[2].gauge, header);
 
     gauge.frame();
-    EXPECT_EQ(gauge.hover(100, 100).help_id, GetParam().left_help);
+    EXPECT_EQ(gauge.hover(kLeftDial).help_id, GetParam().left_help);
 
     gauge.spy()->take_calls();
     gauge.remove();
@@ -128,14 +135,14 @@ TEST_P(TooltipList, HooksHandTheListOverAndWithdrawIt) {
 TEST_P(TooltipList, PlacedAgainAfterRemovalShowsItsHelpAgain) {
     TwinNeedleGauge gauge(GetParam().member);
     ASSERT_TRUE(gauge.placed()) << gauge.error();
-    const panel_host::InstanceId first = gauge.instance();
+    const InstanceId first = gauge.instance();
     gauge.remove();
-    EXPECT_EQ(gauge.host().hover(first, 100, 100).help_id, 0u);
+    EXPECT_EQ(gauge.hover(first, kLeftDial).help_id, 0u);
     gauge.place_again();
     ASSERT_TRUE(gauge.placed()) << gauge.error();
     gauge.frame();
-    EXPECT_EQ(gauge.hover(100, 100).help_id, GetParam().left_help);
-    EXPECT_EQ(gauge.hover(500, 100).help_id, GetParam().right_help);
+    EXPECT_EQ(gauge.hover(kLeftDial).help_id, GetParam().left_help);
+    EXPECT_EQ(gauge.hover(kRightDial).help_id, GetParam().right_help);
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, TooltipList, ::testing::ValuesIn(kHelpCases),
@@ -147,10 +154,10 @@ TEST(FuelGaugeMouse, HandsOverNoListAndShowsNoHelp) {
     TwinNeedleGauge gauge("halfuel", TwinNeedleGauge::Spy::attached);
     ASSERT_TRUE(gauge.placed()) << gauge.error();
     gauge.frame();
-    for (const Spot& spot : kLeftSpots) EXPECT_EQ(gauge.hover(spot.x, spot.y).help_id, 0u);
-    for (const Spot& spot : kRightSpots) EXPECT_EQ(gauge.hover(spot.x, spot.y).help_id, 0u);
-    gauge.click(178, 134, panel_host::MouseButton::left);
-    EXPECT_TRUE(gauge.key_events().empty());
+    for (const Spot& spot : kLeftSpots) EXPECT_EQ(gauge.hover(spot).help_id, 0u);
+    for (const Spot& spot : kRightSpots) EXPECT_EQ(gauge.hover(spot).help_id, 0u);
+    gauge.click({"left dial", 178, 134});
+    EXPECT_TRUE(gauge.take_events().empty());
     gauge.remove();
     EXPECT_EQ(slots_of(hand_over_calls(gauge.spy()->take_calls())),
               (std::vector<uint32_t>{kSlotPhase1, kSlotPhase6}));

@@ -7,12 +7,13 @@
 // says, fails.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "gauge_drawing.h"
 #include "needle_values.h"
-#include "panel_view/renderer.h"
 #include "twin_needle_gauge.h"
 
 namespace twin_needle_test {
@@ -32,42 +33,21 @@ constexpr double kMarkBrightness = 0x70;
 // at the tip (antialiasing and the 256-colour palette move the drawn centre a little).
 constexpr double kLargestOffsetDegrees = 0.15;
 
-// Reads pixels of a drawn gauge.
-class Pixels {
-public:
-    explicit Pixels(cairo_surface_t* surface) : surface_(surface) {
-        cairo_surface_flush(surface_);
-        data_ = cairo_image_surface_get_data(surface_);
-        stride_ = cairo_image_surface_get_stride(surface_);
-        width_ = cairo_image_surface_get_width(surface_);
-        height_ = cairo_image_surface_get_height(surface_);
-    }
-    uint32_t at(int x, int y) const {
-        if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
-        return reinterpret_cast<const uint32_t*>(data_ + y * stride_)[x];
-    }
-    int alpha(int x, int y) const { return static_cast<int>(at(x, y) >> 24); }
-    // The brightest colour channel of the pixel.
-    double brightness(int x, int y) const {
-        const uint32_t pixel = at(x, y);
-        return std::max({(pixel >> 16) & 0xff, (pixel >> 8) & 0xff, pixel & 0xff}) * 1.0;
-    }
-    // Brightness between pixel centres, at a point in gauge coordinates.
-    double brightness_at(double x, double y) const {
-        const double fx = x - 0.5, fy = y - 0.5;
-        const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
-        const double tx = fx - x0, ty = fy - y0;
-        return (1 - tx) * (1 - ty) * brightness(x0, y0) + tx * (1 - ty) * brightness(x0 + 1, y0) +
-               (1 - tx) * ty * brightness(x0, y0 + 1) + tx * ty * brightness(x0 + 1, y0 + 1);
-    }
-    int width() const { return width_; }
-    int height() const { return height_; }
+// The brightest colour channel of the pixel.
+double brightness(const Pixels& pixels, int x, int y) {
+    return std::max({pixels.red(x, y), pixels.green(x, y), pixels.blue(x, y)}) * 1.0;
+}
 
-private:
-    cairo_surface_t* surface_;
-    const unsigned char* data_;
-    int stride_, width_, height_;
-};
+// Brightness between pixel centres, at a point in gauge coordinates.
+double brightness_at(const Pixels& pixels, double x, double y) {
+    const double fx = x - 0.5, fy = y - 0.5;
+    const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
+    const double tx = fx - x0, ty = fy - y0;
+    return (1 - tx) * (1 - ty) * brightness(pixels, x0, y0) +
+           tx * (1 - ty) * brightness(pixels, x0 + 1, y0) +
+           (1 - tx) * ty * brightness(pixels, x0, y0 + 1) +
+           tx * ty * brightness(pixels, x0 + 1, y0 + 1);
+}
 
 struct Pivot {
     double x;
@@ -81,8 +61,8 @@ double mark_direction(const Pixels& face, Pivot pivot, double radius, double dir
     constexpr double kStep = 0.02;
     constexpr double kFarthest = 4;  // degrees either way
     auto brightness = [&](double degrees) {
-        return face.brightness_at(pivot.x + radius * std::cos(degrees * kDegrees),
-                                  pivot.y + radius * std::sin(degrees * kDegrees));
+        return brightness_at(face, pivot.x + radius * std::cos(degrees * kDegrees),
+                             pivot.y + radius * std::sin(degrees * kDegrees));
     };
     if (brightness(direction) < kMarkBrightness) return NAN;
     double weighted = 0, total = 0;
@@ -98,9 +78,8 @@ double mark_direction(const Pixels& face, Pivot pivot, double radius, double dir
     return weighted / total;
 }
 
-void set_hidden(panel_host::PanelHost& host, panel_host::InstanceId instance, int index,
-                bool hidden) {
-    panel_abi::Element* element = host.elements(instance).at(index).element;
+void set_hidden(const GaugeBench& bench, int index, bool hidden) {
+    panel_abi::Element* element = bench.elements().at(index).element;
     if (hidden)
         element->image_flags |= panel_abi::kImageHidden;
     else
@@ -123,7 +102,6 @@ TEST_P(NeedleOnMark, AtEveryTableRow) {
     const Dial dial = GetParam().dial;
     TwinNeedleGauge gauge(member);
     ASSERT_TRUE(gauge.placed()) << gauge.error();
-    panel_host::PanelHost& host = gauge.host();
     // Pre-order: face, right needle, left needle, left lamp, right lamp.
     constexpr int kFace = 0, kRightNeedle = 1, kLeftNeedle = 2;
     const int this_needle = dial == Dial::left ? kLeftNeedle : kRightNeedle;
@@ -131,14 +109,15 @@ TEST_P(NeedleOnMark, AtEveryTableRow) {
     const panel_abi::Point position = gauge.needle(dial).element->position;
     const Pivot pivot{static_cast<double>(position.x), static_cast<double>(position.y)};
 
-    set_hidden(host, gauge.instance(), kRightNeedle, true);
-    set_hidden(host, gauge.instance(), kLeftNeedle, true);
+    GaugeDrawing drawing(gauge);
+    set_hidden(gauge, kRightNeedle, true);
+    set_hidden(gauge, kLeftNeedle, true);
     gauge.frame();
-    const Picture face_picture = gauge.draw();
+    const Picture face_picture = drawing.draw(gauge.instance());
     const Pixels face(face_picture.get());
-    set_hidden(host, gauge.instance(), kFace, true);
-    set_hidden(host, gauge.instance(), this_needle, false);
-    set_hidden(host, gauge.instance(), other_needle, true);
+    set_hidden(gauge, kFace, true);
+    set_hidden(gauge, this_needle, false);
+    set_hidden(gauge, other_needle, true);
 
     for (const twin_needle::DialPoint& row : dial_geometry(member, dial).points) {
         SCOPED_TRACE(::testing::Message() << member << " " << dial_name(dial) << " at "
@@ -146,7 +125,7 @@ TEST_P(NeedleOnMark, AtEveryTableRow) {
         gauge.set(tokens_showing(member, dial, row.value));
         gauge.frame();
         const double angle = gauge.needle(dial).needle_angle;
-        const Picture needle_picture = gauge.draw();
+        const Picture needle_picture = drawing.draw(gauge.instance());
         const Pixels needle(needle_picture.get());
 
         // The face has a mark where the host turned the needle, centred on its direction.
@@ -162,7 +141,7 @@ TEST_P(NeedleOnMark, AtEveryTableRow) {
                 if (distance < kTipFrom || distance > kTipTo) continue;
                 if (needle.alpha(x, y) < kNeedleCoverage) continue;
                 ++tip_pixels;
-                EXPECT_GE(face.brightness(x, y), kMarkBrightness)
+                EXPECT_GE(brightness(face, x, y), kMarkBrightness)
                     << "the needle's tip covers pixel " << x << ", " << y << " off the mark";
             }
         }
@@ -180,16 +159,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<DialCase>& info) {
         return std::string(info.param.member) + "_" + dial_name(info.param.dial);
     });
-
-// The fonts and patterns cairo and fontconfig keep for the process go back once every test
-// has drawn, so that a leak checker sees only what the tests lost.
-class DrawingCaches : public ::testing::Environment {
-public:
-    void TearDown() override { panel_view::release_drawing_caches(); }
-};
-
-[[maybe_unused]] ::testing::Environment* const kDrawingCaches =
-    ::testing::AddGlobalTestEnvironment(new DrawingCaches);
 
 }  // namespace
 }  // namespace twin_needle_test

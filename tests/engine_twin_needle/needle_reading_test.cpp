@@ -17,21 +17,12 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-// Simulator tokens the needles read.
-constexpr uint32_t kTurbineInlet = 0x19e;
-constexpr uint32_t kFuelFlow = 0x1a5;
-constexpr uint32_t kFuelWeight = 0x132;
-constexpr uint32_t kCylinderHead = 0x92;
-constexpr uint32_t kSuction = 0x161;
-constexpr uint32_t kManifold = 0x98;
-constexpr uint32_t kOilTemperature = 0x1a0;
-constexpr uint32_t kOilPressure = 0x94;
-constexpr uint32_t kCentreCapacity = 0x122;
-constexpr uint32_t kLeftCapacities[] = {0x124, 0x126, 0x128};
-constexpr uint32_t kRightCapacities[] = {0x12a, 0x12c, 0x12e};
-constexpr uint32_t kLeftQuantity = 0x130;
-constexpr uint32_t kRightQuantity = 0x12f;
-constexpr uint32_t kCentreQuantity = 0x131;
+// Each side's three tanks: main, aux and tip.
+constexpr uint32_t kLeftCapacities[] = {token::kLeftMainTankCapacity, token::kLeftAuxTankCapacity,
+                                        token::kLeftTipTankCapacity};
+constexpr uint32_t kRightCapacities[] = {token::kRightMainTankCapacity,
+                                         token::kRightAuxTankCapacity,
+                                         token::kRightTipTankCapacity};
 
 struct ReadingCase {
     const char* member;
@@ -64,52 +55,67 @@ INSTANTIATE_TEST_SUITE_P(
     TurbineInletTemperature, NeedleReading,
     ::testing::Values(
         // Hundreds of degrees F: value / 128, held within 13 to 18.
-        ReadingCase{"halttff", Dial::left, "Mid", {{kTurbineInlet, 1920}}, 15},
-        ReadingCase{"halttff", Dial::left, "Fraction", {{kTurbineInlet, 2112}}, 16.5},
-        ReadingCase{"halttff", Dial::left, "EightHundredF", {{kTurbineInlet, 1024}}, 13},
-        ReadingCase{"halttff", Dial::left, "TopOfScale", {{kTurbineInlet, 2304}}, 18},
-        ReadingCase{"halttff", Dial::left, "TwoThousandF", {{kTurbineInlet, 2560}}, 18},
-        ReadingCase{"halttff", Dial::left, "Cold", {{kTurbineInlet, 0}}, 13},
-        ReadingCase{"halttff", Dial::left, "NaN", {{kTurbineInlet, kNaN}}, 13},
-        ReadingCase{"halttff", Dial::left, "Infinite", {{kTurbineInlet, kInf}}, 18},
-        ReadingCase{"halttff", Dial::left, "MinusInfinite", {{kTurbineInlet, -kInf}}, 13}),
+        ReadingCase{"halttff", Dial::left, "Mid",
+                    {{token::kTurbineInletTemperature, 1920}}, 15},
+        ReadingCase{"halttff", Dial::left, "Fraction",
+                    {{token::kTurbineInletTemperature, 2112}}, 16.5},
+        ReadingCase{"halttff", Dial::left, "EightHundredF",
+                    {{token::kTurbineInletTemperature, 1024}}, 13},
+        ReadingCase{"halttff", Dial::left, "TopOfScale",
+                    {{token::kTurbineInletTemperature, 2304}}, 18},
+        ReadingCase{"halttff", Dial::left, "TwoThousandF",
+                    {{token::kTurbineInletTemperature, 2560}}, 18},
+        ReadingCase{"halttff", Dial::left, "Cold",
+                    {{token::kTurbineInletTemperature, 0}}, 13},
+        ReadingCase{"halttff", Dial::left, "NaN",
+                    {{token::kTurbineInletTemperature, kNaN}}, 13},
+        ReadingCase{"halttff", Dial::left, "Infinite",
+                    {{token::kTurbineInletTemperature, kInf}}, 18},
+        ReadingCase{"halttff", Dial::left, "MinusInfinite",
+                    {{token::kTurbineInletTemperature, -kInf}}, 13}),
     case_name);
 
 INSTANTIATE_TEST_SUITE_P(
     FuelFlow, NeedleReading,
     ::testing::Values(
         // Gallons per hour: flow / fuel weight per gallon, held within 0 to 30.
-        ReadingCase{"halttff", Dial::right, "TwentyFive", {{kFuelFlow, 150}, {kFuelWeight, 6}}, 25},
-        ReadingCase{"halttff", Dial::right, "Fraction", {{kFuelFlow, 63}, {kFuelWeight, 6}}, 10.5},
-        ReadingCase{"halttff", Dial::right, "AboveScale", {{kFuelFlow, 200}, {kFuelWeight, 5}}, 30},
-        ReadingCase{"halttff", Dial::right, "Negative", {{kFuelFlow, -30}, {kFuelWeight, 6}}, 0},
-        ReadingCase{"halttff", Dial::right, "NoFlow", {{kFuelFlow, 0}, {kFuelWeight, 6}}, 0},
+        ReadingCase{"halttff", Dial::right, "TwentyFive",
+                    {{token::kFuelFlow, 150}, {token::kFuelWeightPerGallon, 6}}, 25},
+        ReadingCase{"halttff", Dial::right, "Fraction",
+                    {{token::kFuelFlow, 63}, {token::kFuelWeightPerGallon, 6}}, 10.5},
+        ReadingCase{"halttff", Dial::right, "AboveScale",
+                    {{token::kFuelFlow, 200}, {token::kFuelWeightPerGallon, 5}}, 30},
+        ReadingCase{"halttff", Dial::right, "Negative",
+                    {{token::kFuelFlow, -30}, {token::kFuelWeightPerGallon, 6}}, 0},
+        ReadingCase{"halttff", Dial::right, "NoFlow",
+                    {{token::kFuelFlow, 0}, {token::kFuelWeightPerGallon, 6}}, 0},
         // A zero weight per gallon: a positive flow divides to infinity, no flow to NaN.
-        ReadingCase{"halttff", Dial::right, "ZeroWeight", {{kFuelFlow, 150}, {kFuelWeight, 0}}, 30},
+        ReadingCase{"halttff", Dial::right, "ZeroWeight",
+                    {{token::kFuelFlow, 150}, {token::kFuelWeightPerGallon, 0}}, 30},
         ReadingCase{"halttff", Dial::right, "ZeroWeightNoFlow",
-                    {{kFuelFlow, 0}, {kFuelWeight, 0}}, 0},
+                    {{token::kFuelFlow, 0}, {token::kFuelWeightPerGallon, 0}}, 0},
         ReadingCase{"halttff", Dial::right, "ZeroWeightNegativeFlow",
-                    {{kFuelFlow, -10}, {kFuelWeight, 0}}, 0},
+                    {{token::kFuelFlow, -10}, {token::kFuelWeightPerGallon, 0}}, 0},
         ReadingCase{"halttff", Dial::right, "NegativeZeroWeight",
-                    {{kFuelFlow, 150}, {kFuelWeight, -0.0}}, 0},
+                    {{token::kFuelFlow, 150}, {token::kFuelWeightPerGallon, -0.0}}, 0},
         ReadingCase{"halttff", Dial::right, "InfiniteOverInfinite",
-                    {{kFuelFlow, kInf}, {kFuelWeight, kInf}}, 0},
+                    {{token::kFuelFlow, kInf}, {token::kFuelWeightPerGallon, kInf}}, 0},
         ReadingCase{"halttff", Dial::right, "NaNWeight",
-                    {{kFuelFlow, 150}, {kFuelWeight, kNaN}}, 0}),
+                    {{token::kFuelFlow, 150}, {token::kFuelWeightPerGallon, kNaN}}, 0}),
     case_name);
 
 std::vector<TokenValue> left_fuel(double capacity1, double capacity2, double capacity3,
                                   double centre_capacity, double quantity, double centre) {
     return {{kLeftCapacities[0], capacity1}, {kLeftCapacities[1], capacity2},
-            {kLeftCapacities[2], capacity3}, {kCentreCapacity, centre_capacity},
-            {kLeftQuantity, quantity},       {kCentreQuantity, centre}};
+            {kLeftCapacities[2], capacity3}, {token::kCentreTankCapacity, centre_capacity},
+            {token::kLeftFuelQuantity, quantity},       {token::kCentreFuelQuantity, centre}};
 }
 
 std::vector<TokenValue> right_fuel(double capacity1, double capacity2, double capacity3,
                                    double centre_capacity, double quantity, double centre) {
     return {{kRightCapacities[0], capacity1}, {kRightCapacities[1], capacity2},
-            {kRightCapacities[2], capacity3}, {kCentreCapacity, centre_capacity},
-            {kRightQuantity, quantity},       {kCentreQuantity, centre}};
+            {kRightCapacities[2], capacity3}, {token::kCentreTankCapacity, centre_capacity},
+            {token::kRightFuelQuantity, quantity},       {token::kCentreFuelQuantity, centre}};
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -137,61 +143,63 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     CylinderHeadAndSuction, NeedleReading,
     ::testing::Values(
-        ReadingCase{"halchvc", Dial::left, "Mid", {{kCylinderHead, 250}}, 250},
-        ReadingCase{"halchvc", Dial::left, "Fraction", {{kCylinderHead, 333.25}}, 333.25},
-        ReadingCase{"halchvc", Dial::left, "Cold", {{kCylinderHead, 50}}, 100},
-        ReadingCase{"halchvc", Dial::left, "Hot", {{kCylinderHead, 450}}, 400},
-        ReadingCase{"halchvc", Dial::left, "NaN", {{kCylinderHead, kNaN}}, 100},
-        ReadingCase{"halchvc", Dial::right, "Mid", {{kSuction, 4.2}}, 4.2},
-        ReadingCase{"halchvc", Dial::right, "Low", {{kSuction, 2}}, 3.0},
-        ReadingCase{"halchvc", Dial::right, "High", {{kSuction, 6}}, 5.5},
-        ReadingCase{"halchvc", Dial::right, "NaN", {{kSuction, kNaN}}, 3.0}),
+        ReadingCase{"halchvc", Dial::left, "Mid", {{token::kCylinderHeadTemperature, 250}}, 250},
+        ReadingCase{"halchvc", Dial::left, "Fraction", {{token::kCylinderHeadTemperature, 333.25}},
+                    333.25},
+        ReadingCase{"halchvc", Dial::left, "Cold", {{token::kCylinderHeadTemperature, 50}}, 100},
+        ReadingCase{"halchvc", Dial::left, "Hot", {{token::kCylinderHeadTemperature, 450}}, 400},
+        ReadingCase{"halchvc", Dial::left, "NaN", {{token::kCylinderHeadTemperature, kNaN}}, 100},
+        ReadingCase{"halchvc", Dial::right, "Mid", {{token::kSuction, 4.2}}, 4.2},
+        ReadingCase{"halchvc", Dial::right, "Low", {{token::kSuction, 2}}, 3.0},
+        ReadingCase{"halchvc", Dial::right, "High", {{token::kSuction, 6}}, 5.5},
+        ReadingCase{"halchvc", Dial::right, "NaN", {{token::kSuction, kNaN}}, 3.0}),
     case_name);
 
 INSTANTIATE_TEST_SUITE_P(
     ManifoldPressureAndRpm, NeedleReading,
     ::testing::Values(
         // Inches of mercury: value / 1040, 10 to 40.
-        ReadingCase{"halmprp", Dial::left, "Mid", {{kManifold, 26000}}, 25},
-        ReadingCase{"halmprp", Dial::left, "Low", {{kManifold, 5200}}, 10},
-        ReadingCase{"halmprp", Dial::left, "High", {{kManifold, 52000}}, 40},
-        ReadingCase{"halmprp", Dial::left, "Infinite", {{kManifold, kInf}}, 40},
-        ReadingCase{"halmprp", Dial::left, "NaN", {{kManifold, kNaN}}, 10},
+        ReadingCase{"halmprp", Dial::left, "Mid", {{token::kManifoldPressure, 26000}}, 25},
+        ReadingCase{"halmprp", Dial::left, "Low", {{token::kManifoldPressure, 5200}}, 10},
+        ReadingCase{"halmprp", Dial::left, "High", {{token::kManifoldPressure, 52000}}, 40},
+        ReadingCase{"halmprp", Dial::left, "Infinite", {{token::kManifoldPressure, kInf}}, 40},
+        ReadingCase{"halmprp", Dial::left, "NaN", {{token::kManifoldPressure, kNaN}}, 10},
         // Hundreds of RPM: value / 1638400 × scale / 4, 0 to 3000.
         ReadingCase{"halmprp", Dial::right, "RedLine",
-                    {{kEngineSpeed, 16384}, {kEngineSpeedScale, 10000}}, 25},
+                    {{token::kEngineSpeed, 16384}, {token::kEngineSpeedScale, 10000}}, 25},
         ReadingCase{"halmprp", Dial::right, "Stopped",
-                    {{kEngineSpeed, 0}, {kEngineSpeedScale, 10000}}, 0},
+                    {{token::kEngineSpeed, 0}, {token::kEngineSpeedScale, 10000}}, 0},
         ReadingCase{"halmprp", Dial::right, "OtherScale",
-                    {{kEngineSpeed, 16384}, {kEngineSpeedScale, 4000}}, 10},
+                    {{token::kEngineSpeed, 16384}, {token::kEngineSpeedScale, 4000}}, 10},
         // Beyond the last table row (30) the value goes to the host unchanged.
         ReadingCase{"halmprp", Dial::right, "BeyondTable",
-                    {{kEngineSpeed, 32768}, {kEngineSpeedScale, 10000}}, 50},
+                    {{token::kEngineSpeed, 32768}, {token::kEngineSpeedScale, 10000}}, 50},
         ReadingCase{"halmprp", Dial::right, "AboveBound",
-                    {{kEngineSpeed, 16384 * 200.0}, {kEngineSpeedScale, 10000}}, 3000},
+                    {{token::kEngineSpeed, 16384 * 200.0},
+                     {token::kEngineSpeedScale, 10000}}, 3000},
         ReadingCase{"halmprp", Dial::right, "Negative",
-                    {{kEngineSpeed, -16384}, {kEngineSpeedScale, 10000}}, 0},
+                    {{token::kEngineSpeed, -16384}, {token::kEngineSpeedScale, 10000}}, 0},
         ReadingCase{"halmprp", Dial::right, "InfiniteTimesZeroScale",
-                    {{kEngineSpeed, kInf}, {kEngineSpeedScale, 0}}, 0},
+                    {{token::kEngineSpeed, kInf}, {token::kEngineSpeedScale, 0}}, 0},
         ReadingCase{"halmprp", Dial::right, "NaNScale",
-                    {{kEngineSpeed, 16384}, {kEngineSpeedScale, kNaN}}, 0}),
+                    {{token::kEngineSpeed, 16384}, {token::kEngineSpeedScale, kNaN}}, 0}),
     case_name);
 
 INSTANTIATE_TEST_SUITE_P(
     OilTemperatureAndPressure, NeedleReading,
     ::testing::Values(
         // Degrees F: value - 450, 0 to 2700.
-        ReadingCase{"halotop", Dial::left, "Mid", {{kOilTemperature, 650}}, 200},
-        ReadingCase{"halotop", Dial::left, "BelowOffset", {{kOilTemperature, 400}}, 0},
-        ReadingCase{"halotop", Dial::left, "BeyondTable", {{kOilTemperature, 1450}}, 1000},
-        ReadingCase{"halotop", Dial::left, "AboveBound", {{kOilTemperature, 5450}}, 2700},
-        ReadingCase{"halotop", Dial::left, "NaN", {{kOilTemperature, kNaN}}, 0},
+        ReadingCase{"halotop", Dial::left, "Mid", {{token::kOilTemperature, 650}}, 200},
+        ReadingCase{"halotop", Dial::left, "BelowOffset", {{token::kOilTemperature, 400}}, 0},
+        ReadingCase{"halotop", Dial::left, "BeyondTable", {{token::kOilTemperature, 1450}}, 1000},
+        ReadingCase{"halotop", Dial::left, "AboveBound", {{token::kOilTemperature, 5450}}, 2700},
+        ReadingCase{"halotop", Dial::left, "NaN", {{token::kOilTemperature, kNaN}}, 0},
         // Psi: value / 298, 0 to 1300.
-        ReadingCase{"halotop", Dial::right, "Mid", {{kOilPressure, 17880}}, 60},
-        ReadingCase{"halotop", Dial::right, "BeyondTable", {{kOilPressure, 149000}}, 500},
-        ReadingCase{"halotop", Dial::right, "AboveBound", {{kOilPressure, 596000}}, 1300},
-        ReadingCase{"halotop", Dial::right, "Negative", {{kOilPressure, -298}}, 0},
-        ReadingCase{"halotop", Dial::right, "MinusInfinite", {{kOilPressure, -kInf}}, 0}),
+        ReadingCase{"halotop", Dial::right, "Mid", {{token::kOilPressure, 17880}}, 60},
+        ReadingCase{"halotop", Dial::right, "BeyondTable", {{token::kOilPressure, 149000}}, 500},
+        ReadingCase{"halotop", Dial::right, "AboveBound", {{token::kOilPressure, 596000}}, 1300},
+        ReadingCase{"halotop", Dial::right, "Negative", {{token::kOilPressure, -298}}, 0},
+        ReadingCase{"halotop", Dial::right, "MinusInfinite", {{token::kOilPressure, -kInf}}, 0}),
     case_name);
 
 // Each fuel needle reads its own side only, whatever the other side holds.
@@ -199,7 +207,9 @@ TEST(FuelQuantity, EachSideReadsItsOwnTanks) {
     TwinNeedleGauge gauge("halfuel");
     ASSERT_TRUE(gauge.placed()) << gauge.error();
     gauge.set(left_fuel(100, 0, 0, 0, 30, 0));
-    gauge.set({{kRightCapacities[0], 50}, {kRightCapacities[1], 50}, {kRightQuantity, 80}});
+    gauge.set({{kRightCapacities[0], 50},
+               {kRightCapacities[1], 50},
+               {token::kRightFuelQuantity, 80}});
     gauge.frame();
     EXPECT_DOUBLE_EQ(gauge.needle(Dial::left).value, 30);
     EXPECT_DOUBLE_EQ(gauge.needle(Dial::right).value, 80);
@@ -212,9 +222,14 @@ TEST(FuelQuantity, EachSideReadsItsOwnTanks) {
 TEST(FuelQuantity, LooksUpTheTanksInOrderEveryFrame) {
     TwinNeedleGauge gauge("halfuel", TwinNeedleGauge::Spy::attached);
     ASSERT_TRUE(gauge.placed()) << gauge.error();
-    const std::vector<uint32_t> one_frame = {0x12a, 0x12c, 0x12e, 0x122, 0x12f, 0x131,
-                                             0x124, 0x126, 0x128, 0x122, 0x130, 0x131,
-                                             kEngineSpeed, kEngineSpeed};
+    const std::vector<uint32_t> one_frame = {
+        token::kRightMainTankCapacity, token::kRightAuxTankCapacity,
+        token::kRightTipTankCapacity,  token::kCentreTankCapacity,
+        token::kRightFuelQuantity,     token::kCentreFuelQuantity,
+        token::kLeftMainTankCapacity,  token::kLeftAuxTankCapacity,
+        token::kLeftTipTankCapacity,   token::kCentreTankCapacity,
+        token::kLeftFuelQuantity,      token::kCentreFuelQuantity,
+        token::kEngineSpeed,           token::kEngineSpeed};
     for (int frame = 0; frame < 2; ++frame) {
         gauge.spy()->take_calls();
         gauge.frame();
@@ -242,10 +257,12 @@ TEST_P(ReadingLookups, AreTheFurtherValuesOfTheReadingsAndLamps) {
 
 INSTANTIATE_TEST_SUITE_P(
     Members, ReadingLookups,
-    ::testing::Values(LookupCase{"halttff", {kFuelWeight, kEngineSpeed, kEngineSpeed}},
-                      LookupCase{"halchvc", {kEngineSpeed, kEngineSpeed}},
-                      LookupCase{"halmprp", {kEngineSpeedScale}},
-                      LookupCase{"halotop", {kEngineSpeed, kEngineSpeed}}),
+    ::testing::Values(LookupCase{"halttff",
+                                 {token::kFuelWeightPerGallon, token::kEngineSpeed,
+                                  token::kEngineSpeed}},
+                      LookupCase{"halchvc", {token::kEngineSpeed, token::kEngineSpeed}},
+                      LookupCase{"halmprp", {token::kEngineSpeedScale}},
+                      LookupCase{"halotop", {token::kEngineSpeed, token::kEngineSpeed}}),
     [](const ::testing::TestParamInfo<LookupCase>& info) { return info.param.member; });
 
 }  // namespace

@@ -4,24 +4,49 @@
 
 namespace twin_needle_test {
 
+namespace {
+
+// The turbine inlet temperature dial reads hundreds of degrees F.
+constexpr double kTurbineInletUnitsPerHundredF = 100 * units::kTurbineInletUnitsPerDegreeF;
+static_assert(kTurbineInletUnitsPerHundredF == 128);
+
+// The RPM dial reads hundreds of RPM; RPM is the speed factor × the speed scale / 4.
+constexpr double kSpeedScale = 10000;
+constexpr double kEngineSpeedUnitsPerHundredRpm =
+    100 * 4 * units::kEngineSpeedUnitsPerFactor / kSpeedScale;
+
+// Any fuel weight per gallon: the fuel flow dial reads gallons per hour.
+constexpr double kFuelWeightPerGallon = 6;
+
+}  // namespace
+
 std::vector<TokenValue> tokens_showing(const std::string& member, Dial dial, double value) {
     const bool left = dial == Dial::left;
     if (member == "halttff")
-        return left ? std::vector<TokenValue>{{0x19e, value * 128}}
-                    : std::vector<TokenValue>{{0x1a5, value * 6}, {0x132, 6}};
+        return left ? std::vector<TokenValue>{{token::kTurbineInletTemperature,
+                                               value * kTurbineInletUnitsPerHundredF}}
+                    : std::vector<TokenValue>{
+                          {token::kFuelFlow, value * kFuelWeightPerGallon},
+                          {token::kFuelWeightPerGallon, kFuelWeightPerGallon}};
     if (member == "halfuel")
         // One tank of 100 on the side, nothing in the centre: the quantity is the percentage.
-        return left ? std::vector<TokenValue>{{0x124, 100}, {0x130, value}}
-                    : std::vector<TokenValue>{{0x12a, 100}, {0x12f, value}};
+        return left ? std::vector<TokenValue>{{token::kLeftMainTankCapacity, 100},
+                                              {token::kLeftFuelQuantity, value}}
+                    : std::vector<TokenValue>{{token::kRightMainTankCapacity, 100},
+                                              {token::kRightFuelQuantity, value}};
     if (member == "halchvc")
-        return {{left ? 0x92u : 0x161u, value}};
+        return {{left ? token::kCylinderHeadTemperature : token::kSuction, value}};
     if (member == "halmprp")
-        // At a speed scale of 10000, hundreds of RPM = value / 1638400 × 2500.
-        return left ? std::vector<TokenValue>{{0x98, value * 1040}}
-                    : std::vector<TokenValue>{{0x87, value * 655.36}, {0x9a, 10000}};
+        return left ? std::vector<TokenValue>{{token::kManifoldPressure,
+                                               value * units::kManifoldUnitsPerInHg}}
+                    : std::vector<TokenValue>{
+                          {token::kEngineSpeed, value * kEngineSpeedUnitsPerHundredRpm},
+                          {token::kEngineSpeedScale, kSpeedScale}};
     if (member == "halotop")
-        return left ? std::vector<TokenValue>{{0x1a0, value + 450}}
-                    : std::vector<TokenValue>{{0x94, value * 298}};
+        return left ? std::vector<TokenValue>{{token::kOilTemperature,
+                                               value + units::kOilTemperatureOffsetF}}
+                    : std::vector<TokenValue>{
+                          {token::kOilPressure, value * units::kOilPressureUnitsPerPsi}};
     ADD_FAILURE() << "no member " << member;
     return {};
 }

@@ -8,33 +8,19 @@
 #include <ostream>
 #include <vector>
 
-#include "gauge_snapshot.h"
+#include "autoflight/autopilot_gauge.h"
+#include "gauge_drawing.h"
 #include "golden_files.h"
 #include "picture_compare.h"
 
 namespace golden {
 namespace {
 
-// Simulator tokens the autopilot reads.
-constexpr uint32_t kVerticalSpeed = 0x41;  // 1/256 metre per second
-constexpr uint32_t kAltitude = 0x4a;
-constexpr uint32_t kMaster = 0x67;
-constexpr uint32_t kNavMode = 0x69;
-constexpr uint32_t kHeadingMode = 0x6a;
-constexpr uint32_t kGlideSlope = 0x6f;
-constexpr uint32_t kApproachMode = 0x70;
-constexpr uint32_t kGpss = 0x350;
-
-constexpr double kUnitsPerFpm = 1.30048;
-constexpr uint32_t kAutopilotFailure = 0x14;
-
-// Buttons of the face that run the panel's own vertical modes, in gauge pixels.
-struct Button {
-    int x;
-    int y;
-};
-constexpr Button kAltButton{310, 86};
-constexpr Button kVsButton{377, 86};
+using autoflight_test::kAutopilot;
+using gauge_test::GaugeBench;
+using gauge_test::GaugeDrawing;
+using gauge_test::kNoInstance;
+namespace token = panel_abi::token;
 
 struct TokenValue {
     uint32_t token;
@@ -46,7 +32,7 @@ struct AutopilotCase {
     const char* shows;     // what the reviewed picture shows
     std::vector<TokenValue> tokens;
     double vertical_speed_fpm;  // far enough from a readout step that rounding cannot matter
-    std::vector<Button> presses;
+    std::vector<const char*> presses;  // the panel's own vertical-mode buttons
     double master_after_presses;
     uint32_t failure = 0;
 };
@@ -55,35 +41,37 @@ void PrintTo(const AutopilotCase& c, std::ostream* out) { *out << c.name; }
 
 const AutopilotCase kCases[] = {
     {"autopilot_heading", "master on, HDG lit alone, readout +0",
-     {{kHeadingMode, 1.0}}, 0.0, {}, 1.0},
+     {{token::kHeadingMode, 1.0}}, 0.0, {}, 1.0},
     {"autopilot_altitude_nav_gpss", "master on, NAV, GPSS and ALT lit, readout -9",
-     {{kNavMode, 1.0}, {kGpss, 1.0}, {kAltitude, 8500.0}}, -905.0, {kAltButton}, 1.0},
+     {{token::kNavMode, 1.0}, {token::kCourseSourceGps, 1.0}, {token::kAltitude, 8500.0}},
+     -905.0, {"ALT"}, 1.0},
     {"autopilot_vertical_speed_approach", "master on, APR, GS and VS lit, readout +15",
-     {{kApproachMode, 1.0}, {kGlideSlope, 1.0}}, 1520.0, {kVsButton}, 1.0},
+     {{token::kApproachMode, 1.0}, {token::kGlideslopeMode, 1.0}}, 1520.0, {"VS"}, 1.0},
     {"autopilot_master_off",
      "master off after ALT was engaged, with HDG still reported: RDY lit alone, readout +3",
-     {{kHeadingMode, 1.0}, {kAltitude, 8500.0}}, 320.0, {kAltButton}, 0.0},
+     {{token::kHeadingMode, 1.0}, {token::kAltitude, 8500.0}}, 320.0, {"ALT"}, 0.0},
     {"autopilot_failed",
      "failure 0x14 with HDG and ALT engaged: the window empty (no legend, no readout box), the "
      "face and buttons as ever",
-     {{kHeadingMode, 1.0}, {kAltitude, 8500.0}}, -905.0, {kAltButton}, 1.0,
-     kAutopilotFailure},
+     {{token::kHeadingMode, 1.0}, {token::kAltitude, 8500.0}}, -905.0, {"ALT"}, 1.0,
+     panel_abi::failure::kElectrical},
 };
 
 // The autopilot after the case's tokens, presses and frames.
 Picture draw_case(const AutopilotCase& autopilot_case) {
-    GaugeSnapshot gauge("autoflight", "autopilot");
-    EXPECT_TRUE(gauge.placed()) << gauge.error();
-    if (!gauge.placed()) return nullptr;
-    gauge.set(kMaster, 1.0);
-    for (const TokenValue& token : autopilot_case.tokens) gauge.set(token.token, token.value);
-    gauge.set(kVerticalSpeed, autopilot_case.vertical_speed_fpm * kUnitsPerFpm);
+    GaugeBench gauge;
+    EXPECT_NE(gauge.place(kAutopilot), kNoInstance) << gauge.error();
+    if (gauge.gauge() == kNoInstance) return nullptr;
+    gauge.set(token::kAutopilotMaster, 1.0);
+    for (const TokenValue& set : autopilot_case.tokens) gauge.set(set.token, set.value);
+    gauge.set(token::kVerticalSpeed,
+              autopilot_case.vertical_speed_fpm * panel_abi::units::kVerticalSpeedUnitsPerFpm);
     gauge.frame();
-    for (const Button& button : autopilot_case.presses) gauge.click(button.x, button.y);
-    gauge.set(kMaster, autopilot_case.master_after_presses);
+    for (const char* button : autopilot_case.presses) gauge.click(button);
+    gauge.set(token::kAutopilotMaster, autopilot_case.master_after_presses);
     if (autopilot_case.failure != 0) gauge.fail(autopilot_case.failure);
     gauge.frame();
-    return gauge.draw();
+    return GaugeDrawing(gauge).draw(gauge.gauge());
 }
 
 class AutopilotGolden : public ::testing::TestWithParam<AutopilotCase> {};

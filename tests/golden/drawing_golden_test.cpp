@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "drawing_tokens.h"
-#include "gauge_snapshot.h"
+#include "gauge_drawing.h"
 #include "golden_files.h"
 #include "picture_compare.h"
 
@@ -102,14 +102,15 @@ const DrawingCase kCases[] = {
 
 // The fixture after one frame at the resting values with the case's changes.
 Picture draw_case(const DrawingCase& drawing_case) {
-    GaugeSnapshot gauge("fixture_drawing", "drawing");
-    EXPECT_TRUE(gauge.placed()) << gauge.error();
-    if (!gauge.placed()) return nullptr;
+    gauge_test::GaugeBench gauge;
+    EXPECT_NE(gauge.place({"fixture_drawing", "drawing"}), gauge_test::kNoInstance)
+        << gauge.error();
+    if (gauge.gauge() == gauge_test::kNoInstance) return nullptr;
     for (const TokenValue& rest : kResting) gauge.set(rest.token, rest.value);
     for (const TokenValue& change : drawing_case.changes) gauge.set(change.token, change.value);
     if (drawing_case.failure != 0) gauge.fail(drawing_case.failure);
     gauge.frame();
-    return gauge.draw();
+    return gauge_test::GaugeDrawing(gauge).draw(gauge.gauge());
 }
 
 class DrawingGolden : public ::testing::TestWithParam<DrawingCase> {};

@@ -11,71 +11,40 @@
 #include <string>
 #include <vector>
 
-#include "display_snapshot.h"
+#include "efdisplay_qd42eadi/eadi_gauge.h"
+#include "efdisplay_qp48/qp48_gauge.h"
+#include "efdisplay_situation/situation_gauge.h"
+#include "gauge_drawing.h"
 #include "golden_files.h"
 #include "picture_compare.h"
 
 namespace golden {
 namespace {
 
-// Simulator tokens the displays read (degrees, NM and knots unless said otherwise).
-constexpr uint32_t kPitchCompared = 0x4d;
-constexpr uint32_t kPitchSphere = 0x4e;
-constexpr uint32_t kBankScale = 0x4f;
-constexpr uint32_t kBank = 0x50;
-constexpr uint32_t kHeading = 0x51;
-constexpr uint32_t kSelectedHeading = 0x6b;
-constexpr uint32_t kDme1Distance = 0x1f;
-constexpr uint32_t kDme2Distance = 0x23;
-constexpr uint32_t kAdfBearing = 0x27;  // from the nose
-constexpr uint32_t kVor1Deviation = 0x28;
-constexpr uint32_t kVor1Glideslope = 0x29;
-constexpr uint32_t kVor1Course = 0x2d;
-constexpr uint32_t kVor1Flags = 0x2e;
-constexpr uint32_t kVor2Deviation = 0x32;
-constexpr uint32_t kVor2Course = 0x36;
-constexpr uint32_t kVor2Flags = 0x37;
-constexpr uint32_t kVor2Bearing = 0x3b;  // from the nose
-constexpr uint32_t kVor1Bearing = 0x226;  // from the nose
-constexpr uint32_t kWindSpeed = 0x157;
-constexpr uint32_t kWindDirection = 0x158;
-constexpr uint32_t kMarker = 0x162;  // 1 outer, 2 middle, 3 inner
-constexpr uint32_t kRadioAltitude = 0x266;  // metres
-constexpr uint32_t kDirectorOn = 0x318;
-constexpr uint32_t kDirectorPitch = 0x319;
-constexpr uint32_t kDirectorBank = 0x31a;
-constexpr uint32_t kGpsGroundSpeed = 0x340;  // metres per second
-constexpr uint32_t kGpsDistance = 0x343;     // metres
-constexpr uint32_t kGpsCrossTrack = 0x345;   // metres
-constexpr uint32_t kGpsBearing = 0x34e;      // compass bearing
+using efdisplay_eadi_test::kEadi;
+using efdisplay_qp48_test::kQp48;
+using efdisplay_test::kCdu;
+using efdisplay_test::kEhsi;
+using gauge_test::Gauge;
+using gauge_test::GaugeBench;
+using gauge_test::GaugeDrawing;
+using gauge_test::InstanceId;
+using gauge_test::kNoInstance;
+namespace token = panel_abi::token;
 
-constexpr double kGlideslopeAndLocalizer = 0x40 | 0x80;
-constexpr uint32_t kCardFailure = 5;
-
-// Controls of the display control panel, in gauge pixels.
-struct Spot {
-    int x;
-    int y;
-};
-constexpr Spot kNavButton{229, 54};           // navigation source: VOR 1, VOR 2, GPS, ADF
-constexpr Spot kSingleArrowButton{135, 100};  // bearing pointer 1: off, VOR 1, VOR 2, GPS, ADF
-constexpr Spot kDoubleArrowButton{182, 100};  // bearing pointer 2, likewise
-constexpr Spot kTstRefKnob{253, 19};          // ground speed or time to go
-
-// Depths of the situation display's bearing pointers in its chain.
-constexpr int kBearing1Pointer = 4;
-constexpr int kBearing2Pointer = 5;
+constexpr double kGlideslopeAndLocalizer =
+    efdisplay_test::kGlideslopeBit | efdisplay_test::kLocalizerBit;
 
 struct TokenValue {
     uint32_t token;
     double value;
 };
 
-// The gauges of one case on one host: what is drawn, and the control panel that selects.
+// The gauges of one case on one bench: what is drawn, and the control panel that selects.
 struct Displays {
-    DisplaySnapshot snapshot{"efdisplay"};
-    std::vector<panel_host::InstanceId> drawn;
-    panel_host::InstanceId control_panel = panel_host::kNoInstance;
+    GaugeBench bench;
+    std::vector<InstanceId> drawn;
+    InstanceId control_panel = kNoInstance;
 };
 
 // What the case does to its displays: the clicks on the control panel that select sources
@@ -90,7 +59,7 @@ struct Selections {
 struct EfdisplayCase {
     const char* name;   // also the golden's name
     const char* shows;  // what the reviewed picture shows
-    std::vector<const char*> gauges;  // drawn left to right
+    std::vector<Gauge> gauges;  // drawn left to right
     std::vector<TokenValue> tokens;
     Selections selections;
     uint32_t failure = 0;
@@ -101,11 +70,16 @@ void PrintTo(const EfdisplayCase& c, std::ostream* out) { *out << c.name; }
 
 // A situation display in cruise: heading 060, heading bug on 090, wind from 300 at 15 kt.
 std::vector<TokenValue> cruise(std::vector<TokenValue> more) {
-    std::vector<TokenValue> tokens{{kHeading, 60.0},      {kSelectedHeading, 90.0},
-                                   {kWindDirection, 300.0}, {kWindSpeed, 15.0},
-                                   {kVor1Course, 85.0},    {kVor2Course, 200.0},
-                                   {kVor1Bearing, 340.0},   {kVor2Bearing, -70.0},
-                                   {kAdfBearing, 300.0},   {kGpsBearing, 120.0}};
+    std::vector<TokenValue> tokens{{token::kHeading, 60.0},
+                                   {token::kSelectedHeading, 90.0},
+                                   {token::kWindDirection, 300.0},
+                                   {token::kWindSpeed, 15.0},
+                                   {token::kVor1Course, 85.0},
+                                   {token::kVor2Course, 200.0},
+                                   {token::kVor1RelativeBearing, 340.0},
+                                   {token::kVor2RelativeBearing, -70.0},
+                                   {token::kAdfRelativeBearing, 300.0},
+                                   {token::kGpsBearingDegrees, 120.0}};
     tokens.insert(tokens.end(), more.begin(), more.end());
     return tokens;
 }
@@ -116,29 +90,35 @@ const EfdisplayCase kCases[] = {
      "lubber line, the deviation bar in its gap one dot right of it, the glideslope pointer "
      "below centre, 12.3 NM, 0 KT, bearing pointer 1 (single) on VOR 2 at 70 degrees left with "
      "0.0 NM, pointer 2 (double) on the ADF at 60 degrees left with no distance",
-     {"qd42ehsi"},
-     cruise({{kVor1Flags, kGlideslopeAndLocalizer}, {kVor1Deviation, -60.0},
-             {kVor1Glideslope, 60.0}, {kDme1Distance, 12.34}}),
+     {kEhsi},
+     cruise({{token::kVor1Flags, kGlideslopeAndLocalizer},
+             {token::kVor1CourseDeviation, -60.0},
+             {token::kVor1GlideslopeDeviation, 60.0},
+             {token::kDme1Distance, 12.34}}),
      {.nav_clicks = 0, .bearing1_clicks = 2, .bearing2_clicks = 4}, 0, true},
     {"ehsi_vor2", "VOR 2: VOR 2 annunciated, CRS 200, the course pointer 140 degrees right, "
      "the deviation bar in its gap 20 pixels to the pointer's left, no glideslope scale, "
      "45.7 NM, bearing pointer 1 on VOR 1 at 20 degrees left, pointer 2 on the GPS at 60 "
      "degrees right",
-     {"qd42ehsi"},
-     cruise({{kVor2Flags, 0.0}, {kVor2Deviation, 50.0}, {kDme2Distance, 45.67}}),
+     {kEhsi},
+     cruise({{token::kVor2Flags, 0.0},
+             {token::kVor2CourseDeviation, 50.0},
+             {token::kDme2Distance, 45.67}}),
      {.nav_clicks = 1, .bearing1_clicks = 1, .bearing2_clicks = 3}, 0, true},
     {"ehsi_gps_time_to_go", "GPS: GPS annunciated, CRS 085, the deviation bar in the "
      "pointer's gap 16 pixels to its left for 1.6 NM of cross track, 2.4 NM, time to go 01:30 "
      "in place of the ground speed, bearing pointer 1 on the GPS at 60 degrees right with "
      "2.4 NM, pointer 2 on VOR 2 at 70 degrees left",
-     {"qd42ehsi"},
-     cruise({{kGpsDistance, 4500.0}, {kGpsGroundSpeed, 50.0}, {kGpsCrossTrack, 3000.0}}),
+     {kEhsi},
+     cruise({{token::kGpsDistance, 4500.0},
+             {token::kGpsGroundSpeed, 50.0},
+             {token::kGpsCrossTrack, 3000.0}}),
      {.nav_clicks = 2, .bearing1_clicks = 3, .bearing2_clicks = 2, .time_to_go = true}, 0,
      true},
     {"ehsi_adf", "ADF: ADF annunciated, CRS 085, the deviation bar centred in the course "
      "pointer's gap, no navigation distance, 0 KT, bearing pointer 1 on the ADF at 60 degrees "
      "left with no distance, pointer 2 on VOR 1 at 20 degrees left",
-     {"qd42ehsi"},
+     {kEhsi},
      cruise({}),
      {.nav_clicks = 3, .bearing1_clicks = 4, .bearing2_clicks = 1}, 0, true},
     {"eadi_director_banked", "the sphere seen through the circle of its window, moved 20 "
@@ -146,59 +126,65 @@ const EfdisplayCase kCases[] = {
      "aircraft symbol and sky pointer fixed, the bank scale turned 20 degrees clockwise, the "
      "green command bars over the sphere 5 pixels low for a 6 degree pitch error and turned 10 "
      "degrees counterclockwise for a 10 degree bank error, RA 328, the middle marker M lit",
-     {"qd42eadi"},
-     {{kPitchSphere, 5.0}, {kPitchCompared, 5.0}, {kBank, 20.0}, {kBankScale, 20.0},
-      {kDirectorOn, 1.0}, {kDirectorPitch, 11.0}, {kDirectorBank, 30.0},
-      {kRadioAltitude, 100.0}, {kMarker, 2.0}},
+     {kEadi},
+     {{token::kSpherePitch, 5.0},
+      {token::kPitchAttitude, 5.0},
+      {token::kBankAttitude, 20.0},
+      {token::kBankScale, 20.0},
+      {token::kFlightDirectorOn, 1.0},
+      {token::kFlightDirectorPitch, 11.0},
+      {token::kFlightDirectorBank, 30.0},
+      {token::kRadioAltitude, 100.0},
+      {token::kMarkerBeacon, 2.0}},
      {}},
     {"qp48_panel", "the display control panel: HSI, ARC, NAV, RING up and down, 1-2, the "
      "single and double arrow buttons, the DIR and SYNC knobs and the TST/REF and BRT knobs",
-     {"qp48"}, {}, {}},
+     {kQp48}, {}, {}},
     {"ehsi_card_failed_beside_cdu", "failure 5 in cruise on VOR 1: the situation display "
      "(left) with its compass card blank and its pointers, readouts and annunciator lit, the "
      "bezel display (right) with its card as ever",
-     {"qd42ehsi", "qd41cdu"},
-     cruise({{kDme1Distance, 12.34}}), {}, kCardFailure},
+     {kEhsi, kCdu},
+     cruise({{token::kDme1Distance, 12.34}}), {}, panel_abi::failure::kCompass},
 };
 
-void click_times(Displays& displays, const Spot& spot, int times) {
-    for (int click = 0; click < times; ++click) {
-        displays.snapshot.click(displays.control_panel, spot.x, spot.y);
-        displays.snapshot.frame();
+void click_times(Displays& displays, const char* spot, int times) {
+    for (int press = 0; press < times; ++press) {
+        displays.bench.click(displays.control_panel, spot);
+        displays.bench.frame();
     }
 }
 
 // Places the case's gauges and the control panel, makes its selections, sets its tokens and
 // runs the frames; false (with a failure reported) when a gauge cannot be placed.
 bool prepare(const EfdisplayCase& c, Displays& displays) {
-    DisplaySnapshot& snapshot = displays.snapshot;
-    EXPECT_TRUE(snapshot.loaded()) << snapshot.error();
-    if (!snapshot.loaded()) return false;
-    for (const char* gauge : c.gauges) {
-        displays.drawn.push_back(snapshot.place(gauge));
-        EXPECT_NE(displays.drawn.back(), panel_host::kNoInstance)
-            << gauge << ": " << snapshot.error();
-        if (displays.drawn.back() == panel_host::kNoInstance) return false;
+    GaugeBench& bench = displays.bench;
+    for (const Gauge& gauge : c.gauges) {
+        displays.drawn.push_back(bench.place(gauge));
+        EXPECT_NE(displays.drawn.back(), kNoInstance) << gauge.name << ": " << bench.error();
+        if (displays.drawn.back() == kNoInstance) return false;
     }
-    displays.control_panel = snapshot.place("qp48");
-    EXPECT_NE(displays.control_panel, panel_host::kNoInstance) << snapshot.error();
-    if (displays.control_panel == panel_host::kNoInstance) return false;
-    for (const TokenValue& token : c.tokens) snapshot.set(token.token, token.value);
-    snapshot.frame();
-    click_times(displays, kNavButton, c.selections.nav_clicks);
-    click_times(displays, kSingleArrowButton, c.selections.bearing1_clicks);
-    click_times(displays, kDoubleArrowButton, c.selections.bearing2_clicks);
-    click_times(displays, kTstRefKnob, c.selections.time_to_go ? 1 : 0);
-    if (c.failure != 0) snapshot.fail(c.failure);
-    snapshot.frame();
+    displays.control_panel = bench.place(kQp48);
+    EXPECT_NE(displays.control_panel, kNoInstance) << bench.error();
+    if (displays.control_panel == kNoInstance) return false;
+    for (const TokenValue& set : c.tokens) bench.set(set.token, set.value);
+    bench.frame();
+    // Navigation source: VOR 1, VOR 2, GPS, ADF; each bearing pointer: off, VOR 1, VOR 2,
+    // GPS, ADF; TST/REF: ground speed or time to go.
+    click_times(displays, "NAV", c.selections.nav_clicks);
+    click_times(displays, "single arrow", c.selections.bearing1_clicks);
+    click_times(displays, "double arrow", c.selections.bearing2_clicks);
+    click_times(displays, "TST/REF knob", c.selections.time_to_go ? 1 : 0);
+    if (c.failure != 0) bench.fail(c.failure);
+    bench.frame();
     return true;
 }
 
 Picture draw_case(const EfdisplayCase& c) {
     Displays displays;
     if (!prepare(c, displays)) return nullptr;
-    if (displays.drawn.size() == 1) return displays.snapshot.draw(displays.drawn.front());
-    return displays.snapshot.draw_side_by_side({displays.drawn[0], displays.drawn[1]});
+    GaugeDrawing drawing(displays.bench);
+    if (displays.drawn.size() == 1) return drawing.draw(displays.drawn.front());
+    return drawing.draw_side_by_side({displays.drawn[0], displays.drawn[1]});
 }
 
 class EfdisplayGolden : public ::testing::TestWithParam<EfdisplayCase> {};
@@ -225,9 +211,11 @@ TEST(EfdisplayGoldenCases, TheSelectedBearingPointersAreDrawn) {
         Displays displays;
         ASSERT_TRUE(prepare(c, displays)) << c.name;
         int pointers = 0;
-        for (const panel_host::ElementState& state :
-             displays.snapshot.host().elements(displays.drawn.front())) {
-            if (state.depth != kBearing1Pointer && state.depth != kBearing2Pointer) continue;
+        for (const gauge_test::ElementState& state :
+             displays.bench.elements(displays.drawn.front())) {
+            if (state.depth != efdisplay_test::kBearing1Pointer &&
+                state.depth != efdisplay_test::kBearing2Pointer)
+                continue;
             ++pointers;
             EXPECT_TRUE(state.drawn) << c.name << ": pointer at depth " << state.depth;
         }
@@ -235,9 +223,14 @@ TEST(EfdisplayGoldenCases, TheSelectedBearingPointersAreDrawn) {
     }
 }
 
+std::vector<std::string> gauge_names(const EfdisplayCase& c) {
+    std::vector<std::string> names;
+    for (const Gauge& gauge : c.gauges) names.push_back(gauge.name);
+    return names;
+}
+
 bool same_gauges(const EfdisplayCase& a, const EfdisplayCase& b) {
-    return std::vector<std::string>(a.gauges.begin(), a.gauges.end()) ==
-           std::vector<std::string>(b.gauges.begin(), b.gauges.end());
+    return gauge_names(a) == gauge_names(b);
 }
 
 // Two cases of the same gauges that the tolerance could not tell apart would let a wrong

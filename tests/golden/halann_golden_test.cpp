@@ -9,24 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "gauge_snapshot.h"
+#include "engine_halann/readout_gauge.h"
+#include "gauge_drawing.h"
 #include "golden_files.h"
 #include "picture_compare.h"
 
 namespace golden {
 namespace {
 
-// Simulator tokens the readout shows.
-constexpr uint32_t kManifoldPressure = 0x98;
-constexpr uint32_t kTurbineInlet = 0x19e;
-constexpr uint32_t kOilTemperature = 0x1a0;
-constexpr uint32_t kCylinderHead = 0x92;
-constexpr uint32_t kEngineSpeed = 0x87;
-constexpr uint32_t kEngineSpeedScale = 0x9a;
-constexpr uint32_t kFuelFlow = 0x1a5;
-constexpr uint32_t kFuelWeightPerGallon = 0x132;
-constexpr uint32_t kOilPressure = 0x94;
-constexpr uint32_t kSuction = 0x161;
+using gauge_test::GaugeBench;
+using gauge_test::GaugeDrawing;
+using gauge_test::kNoInstance;
+using halann_test::kReadout;
+namespace token = panel_abi::token;
 
 struct TokenValue {
     uint32_t token;
@@ -34,10 +29,11 @@ struct TokenValue {
 };
 
 const std::vector<TokenValue> kCruise = {
-    {kManifoldPressure, 31200}, {kTurbineInlet, 1920},  {kOilTemperature, 640},
-    {kCylinderHead, 200},       {kEngineSpeed, 16384},  {kEngineSpeedScale, 10000},
-    {kFuelFlow, 90},            {kFuelWeightPerGallon, 6}, {kOilPressure, 17880},
-    {kSuction, 4.97},
+    {token::kManifoldPressure, 31200},       {token::kTurbineInletTemperature, 1920},
+    {token::kOilTemperature, 640},           {token::kCylinderHeadTemperature, 200},
+    {token::kEngineSpeed, 16384},            {token::kEngineSpeedScale, 10000},
+    {token::kFuelFlow, 90},                  {token::kFuelWeightPerGallon, 6},
+    {token::kOilPressure, 17880},            {token::kSuction, 4.97},
 };
 
 // Cruise with these tokens changed.
@@ -64,19 +60,19 @@ const HalannCase kCases[] = {
     {"halann_extremes",
      "oil temperature -9999 F, engine speed -2500 RPM, fuel flow 9999 GPH (no fuel weight), "
      "suction 0.0 inHg, the other lines as in cruise; every text inside its line",
-     cruise_with({{kOilTemperature, -1e9},
-                  {kEngineSpeed, -16384},
-                  {kFuelWeightPerGallon, 0},
-                  {kSuction, -3}})},
+     cruise_with({{token::kOilTemperature, -1e9},
+                  {token::kEngineSpeed, -16384},
+                  {token::kFuelWeightPerGallon, 0},
+                  {token::kSuction, -3}})},
 };
 
 Picture draw_case(const HalannCase& halann_case) {
-    GaugeSnapshot gauge("halann", "halann");
-    EXPECT_TRUE(gauge.placed()) << gauge.error();
-    if (!gauge.placed()) return nullptr;
-    for (const TokenValue& token : halann_case.tokens) gauge.set(token.token, token.value);
+    GaugeBench gauge;
+    EXPECT_NE(gauge.place(kReadout), kNoInstance) << gauge.error();
+    if (gauge.gauge() == kNoInstance) return nullptr;
+    for (const TokenValue& set : halann_case.tokens) gauge.set(set.token, set.value);
     gauge.frame();
-    return gauge.draw();
+    return GaugeDrawing(gauge).draw(gauge.gauge());
 }
 
 class HalannGolden : public ::testing::TestWithParam<HalannCase> {};

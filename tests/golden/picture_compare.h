@@ -12,6 +12,8 @@
 
 namespace golden {
 
+using gauge_test::Picture;
+
 struct Tolerance {
     int channel_levels;     // the largest difference of one channel that is no difference
     double differing_share; // the share of all pixels that may differ

@@ -8,16 +8,19 @@
 #include <ostream>
 #include <string>
 
-#include "gauge_snapshot.h"
+#include "gauge_drawing.h"
 #include "golden_files.h"
 #include "picture_compare.h"
+#include "powerquad/quadrant_gauge.h"
 
 namespace golden {
 namespace {
 
-constexpr uint32_t kPowerLever = 0x80;
-constexpr uint32_t kPropellerLever = 0x81;
-constexpr uint32_t kMixtureLever = 0x82;
+using gauge_test::GaugeBench;
+using gauge_test::GaugeDrawing;
+using gauge_test::kNoInstance;
+using powerquad_test::kQuadrant;
+namespace token = panel_abi::token;
 
 struct QuadrantCase {
     const char* name;   // also the golden's name
@@ -38,14 +41,14 @@ const QuadrantCase kCases[] = {
 };
 
 Picture draw_case(const QuadrantCase& quadrant_case) {
-    GaugeSnapshot gauge("powerquad", "ORIN_520_Quadrant");
-    EXPECT_TRUE(gauge.placed()) << gauge.error();
-    if (!gauge.placed()) return nullptr;
-    gauge.set(kPowerLever, quadrant_case.power);
-    gauge.set(kPropellerLever, quadrant_case.propeller);
-    gauge.set(kMixtureLever, quadrant_case.mixture);
+    GaugeBench gauge;
+    EXPECT_NE(gauge.place(kQuadrant), kNoInstance) << gauge.error();
+    if (gauge.gauge() == kNoInstance) return nullptr;
+    gauge.set(token::kPowerLever, quadrant_case.power);
+    gauge.set(token::kPropellerLever, quadrant_case.propeller);
+    gauge.set(token::kMixtureLever, quadrant_case.mixture);
     gauge.frame();
-    return gauge.draw();
+    return GaugeDrawing(gauge).draw(gauge.gauge());
 }
 
 class QuadrantGolden : public ::testing::TestWithParam<QuadrantCase> {};

@@ -104,7 +104,7 @@ TEST(hostVariableStore, TextGoesOnlyToTheTextToken) {
         {token::kWaypointIdent, true},
         {token::kComStandby, false},
         {token::kFormsNumber, false},
-        {0x01, false},
+        {panel_abi::token::kTickCount, false},
     };
     VariableStore store;
     for (auto [token, takes] : token_takes_text) {

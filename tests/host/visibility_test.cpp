@@ -5,12 +5,14 @@
 #include <ostream>
 
 #include "host_harness.h"
+#include "panel_abi/vocabulary/failures.h"
 #include "trace_text.h"
 
 namespace host_test {
 namespace {
 
 using namespace fixture;
+namespace failure = panel_abi::failure;
 
 // The second gauge's callback shows its lamp (depth 1 from the root) while the lamp switch
 // token is non-zero and hides it otherwise, on every code 6.
@@ -29,7 +31,8 @@ TEST(hostHiddenBit, LampFollowsItsSwitchFrameByFrame) {
     }
 }
 
-// Failure lists: the lit icon carries {0x14, 3} and {0x15, 3}; the long text {0x11, 0}.
+// Failure lists: the lit icon carries the electrical and avionics keys with action 3 (blank);
+// the long text the transponder's key with action 0.
 struct FailureCase {
     const char* name;
     std::vector<uint32_t> active;
@@ -42,11 +45,11 @@ void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 
 const FailureCase kFailureCases[] = {
     {"none_active", {}, false, false},
-    {"first_blanking_key", {0x14}, true, false},
-    {"second_blanking_key", {0x15}, true, false},
-    {"both_blanking_keys", {0x14, 0x15}, true, false},
-    {"action_zero_has_no_effect", {0x11}, false, false},
-    {"key_in_no_list", {0x05}, false, false},
+    {"first_blanking_key", {failure::kElectrical}, true, false},
+    {"second_blanking_key", {failure::kAvionics}, true, false},
+    {"both_blanking_keys", {failure::kElectrical, failure::kAvionics}, true, false},
+    {"action_zero_has_no_effect", {failure::kTransponder}, false, false},
+    {"key_in_no_list", {failure::kCompass}, false, false},
 };
 
 class hostFailures : public ::testing::TestWithParam<FailureCase> {};
@@ -85,10 +88,10 @@ INSTANTIATE_TEST_SUITE_P(keys, hostFailures, ::testing::ValuesIn(kFailureCases),
 TEST(hostFailures, ClearedFailureDrawsTheElementAgain) {
     HostHarness harness;
     const auto instance = harness.place(kMiddleModule, "second");
-    harness.host->set_failure(0x14, true);
+    harness.host->set_failure(failure::kElectrical, true);
     harness.host->run_frame();
     EXPECT_FALSE(harness.state(instance, kCaseIcon).drawn);
-    harness.host->set_failure(0x14, false);
+    harness.host->set_failure(failure::kElectrical, false);
     harness.host->run_frame();
     EXPECT_TRUE(harness.state(instance, kCaseIcon).drawn);
     EXPECT_FALSE(harness.state(instance, kCaseIcon).failed);

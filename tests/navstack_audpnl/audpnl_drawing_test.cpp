@@ -1,11 +1,7 @@
 // The audio panel as the host draws it: the marker case lights the matching segment of the
 // strip, and a lit lamp covers its button's unlit bar with pure green.
-#include <cairo.h>
-
-#include <memory>
-
-#include "audpnl_panel.h"
-#include "panel_view/renderer.h"
+#include "audpnl_gauge.h"
+#include "gauge_drawing.h"
 
 namespace navstack_audpnl_test {
 namespace {
@@ -14,22 +10,9 @@ struct Rgb {
     int r, g, b;
 };
 
-class Drawing {
-public:
-    explicit Drawing(cairo_surface_t* surface) : surface_(surface) { cairo_surface_flush(surface_); }
-    ~Drawing() { cairo_surface_destroy(surface_); }
-    Drawing(const Drawing&) = delete;
-    Drawing& operator=(const Drawing&) = delete;
-
-    Rgb at(int x, int y) const {
-        const int stride = cairo_image_surface_get_stride(surface_);
-        const unsigned char* pixel = cairo_image_surface_get_data(surface_) + y * stride + 4 * x;
-        return {pixel[2], pixel[1], pixel[0]};  // ARGB32 is stored B, G, R, A
-    }
-
-private:
-    cairo_surface_t* surface_;
-};
+Rgb at(const Pixels& pixels, int x, int y) {
+    return {pixels.red(x, y), pixels.green(x, y), pixels.blue(x, y)};
+}
 
 // A point inside each segment of the strip (top left corner inside the rounded lamp).
 constexpr int kSegmentY = 20;
@@ -65,13 +48,14 @@ class AudpnlMarkerDrawing : public AudpnlPanel,
                             public ::testing::WithParamInterface<MarkerDrawing> {};
 
 TEST_P(AudpnlMarkerDrawing, LightsTheMatchingSegment) {
-    set(kMarkerReceived, GetParam().beacon);
+    set(token::kMarkerBeacon, GetParam().beacon);
     frame();
-    panel_view::GaugeRenderer renderer(host_);
-    const Drawing drawing(renderer.draw_alone(audpnl_));
-    const Lit lit{white(drawing.at(kInnerSegmentX, kSegmentY)),
-                  bright_cyan(drawing.at(kOuterSegmentX, kSegmentY)),
-                  pale_yellow(drawing.at(kMiddleSegmentX, kSegmentY))};
+    GaugeDrawing drawing(*this);
+    const Picture picture = drawing.draw(gauge());
+    const Pixels pixels(picture.get());
+    const Lit lit{white(at(pixels, kInnerSegmentX, kSegmentY)),
+                  bright_cyan(at(pixels, kOuterSegmentX, kSegmentY)),
+                  pale_yellow(at(pixels, kMiddleSegmentX, kSegmentY))};
     EXPECT_EQ(lit, GetParam().lit);
 }
 
@@ -86,30 +70,24 @@ TEST_F(AudpnlPanel, ALitLampCoversItsUnlitBarUntilAFailureBlanksIt) {
         const panel_abi::Point at = lamp(which).element->position;
         return std::pair{at.x + 9, at.y + 2};
     };
-    press(kAdfButton);
+    click("ADF");
     frame();
-    panel_view::GaugeRenderer renderer(host_);
+    GaugeDrawing drawing(*this);
     {
-        const Drawing drawing(renderer.draw_alone(audpnl_));
+        const Picture picture = drawing.draw(gauge());
+        const Pixels pixels(picture.get());
         const auto [adf_x, adf_y] = bar_centre(Lamp::adf);
-        EXPECT_TRUE(pure_green(drawing.at(adf_x, adf_y)));
+        EXPECT_TRUE(pure_green(at(pixels, adf_x, adf_y)));
         const auto [dme_x, dme_y] = bar_centre(Lamp::dme);
-        EXPECT_TRUE(pale_green(drawing.at(dme_x, dme_y))) << "the face's unlit bar";
+        EXPECT_TRUE(pale_green(at(pixels, dme_x, dme_y))) << "the face's unlit bar";
     }
-    host_.set_failure(0x14, true);
+    fail(failure::kElectrical);
     frame();
-    const Drawing drawing(renderer.draw_alone(audpnl_));
+    const Picture picture = drawing.draw(gauge());
+    const Pixels pixels(picture.get());
     const auto [adf_x, adf_y] = bar_centre(Lamp::adf);
-    EXPECT_TRUE(pale_green(drawing.at(adf_x, adf_y)));
+    EXPECT_TRUE(pale_green(at(pixels, adf_x, adf_y)));
 }
-
-class DrawingCaches : public ::testing::Environment {
-public:
-    void TearDown() override { panel_view::release_drawing_caches(); }
-};
-
-[[maybe_unused]] ::testing::Environment* const kDrawingCaches =
-    ::testing::AddGlobalTestEnvironment(new DrawingCaches);
 
 }  // namespace
 }  // namespace navstack_audpnl_test

@@ -1,6 +1,6 @@
 // Electrical failures blank every lamp and the marker strip but not the face; the buttons keep
 // working and their lamps show again when the failure ends.
-#include "audpnl_panel.h"
+#include "audpnl_gauge.h"
 
 namespace navstack_audpnl_test {
 namespace {
@@ -18,11 +18,11 @@ class AudpnlFailure : public AudpnlPanel, public ::testing::WithParamInterface<F
 
 TEST_P(AudpnlFailure, BlanksTheLampsOrNotAndTheButtonsKeepWorking) {
     const bool blanked = GetParam().blanks_the_lamps;
-    set(kCom1Selected, 1);
-    set(kMarkerReceived, 2);
-    host_.set_failure(GetParam().key, true);
+    set(token::kCom1Selected, 1);
+    set(token::kMarkerBeacon, 2);
+    fail(GetParam().key);
     frame();
-    const std::vector<panel_host::ElementState>& elements = host_.elements(audpnl_);
+    const std::vector<ElementState>& elements = this->elements();
     ASSERT_EQ(elements.size(), 10u);
     EXPECT_FALSE(elements.front().failed) << "the face";
     EXPECT_TRUE(elements.front().drawn) << "the face";
@@ -31,10 +31,10 @@ TEST_P(AudpnlFailure, BlanksTheLampsOrNotAndTheButtonsKeepWorking) {
     EXPECT_EQ(marker_strip().drawn, !blanked);
     EXPECT_EQ(lamp(Lamp::com1).drawn, !blanked);
 
-    press(kNav2Button);
-    press(kTestButton);
-    EXPECT_EQ(take_events(), (Events{{kToggleNav2Ident, 0}}));
-    host_.set_failure(GetParam().key, false);
+    click("NAV2");
+    click("TEST");
+    EXPECT_EQ(take_events(), (Events{{event::kToggleNav2IdentAudio, 0}}));
+    fail(GetParam().key, false);
     frame();
     EXPECT_EQ(lit_lamps(), (std::vector<Lamp>{Lamp::com1, Lamp::nav2}));
     EXPECT_EQ(marker_shown(), Marker::outer);
@@ -42,8 +42,9 @@ TEST_P(AudpnlFailure, BlanksTheLampsOrNotAndTheButtonsKeepWorking) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, AudpnlFailure,
-                         ::testing::Values(FailureCase{0x14, true}, FailureCase{0x15, true},
-                                           FailureCase{0x11, false}));
+                         ::testing::Values(FailureCase{failure::kElectrical, true},
+                                           FailureCase{failure::kAvionics, true},
+                                           FailureCase{failure::kTransponder, false}));
 
 }  // namespace
 }  // namespace navstack_audpnl_test

@@ -1,7 +1,7 @@
 // The COM1, COM2, COM 1/2 and MKR MUTE lamps follow the simulator's selections; selecting the
 // COM 1/2 split darkens COM1 and COM2 whatever their own selections. The NAV1, NAV2, DME and
 // ADF lamps follow this panel's own flags only.
-#include "audpnl_panel.h"
+#include "audpnl_gauge.h"
 
 namespace navstack_audpnl_test {
 namespace {
@@ -23,10 +23,10 @@ class AudpnlSelection : public AudpnlPanel, public ::testing::WithParamInterface
 
 TEST_P(AudpnlSelection, LightsTheSelectedLamps) {
     const Selection& s = GetParam();
-    set(kCom1Selected, s.com1);
-    set(kCom2Selected, s.com2);
-    set(kComSplit, s.split);
-    set(kMarkerAudio, s.marker_audio);
+    set(token::kCom1Selected, s.com1);
+    set(token::kCom2Selected, s.com2);
+    set(token::kComSplit, s.split);
+    set(token::kMarkerAudio, s.marker_audio);
     frame();
     EXPECT_EQ(lit_lamps(), s.lit);
 }
@@ -47,21 +47,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The split darkens COM1 and COM2 in the same frame the split lamp lights.
 TEST_F(AudpnlPanel, SelectingTheSplitDarkensCom1AndLightsTheSplitLamp) {
-    set(kCom1Selected, 1);
-    set(kComSplit, 0);
+    set(token::kCom1Selected, 1);
+    set(token::kComSplit, 0);
     frame();
     EXPECT_EQ(lit_lamps(), (std::vector<Lamp>{Lamp::com1}));
-    set(kComSplit, 1);
+    set(token::kComSplit, 1);
     frame();
     EXPECT_EQ(lit_lamps(), (std::vector<Lamp>{Lamp::com_split}));
-    set(kComSplit, 0);
+    set(token::kComSplit, 0);
     frame();
     EXPECT_EQ(lit_lamps(), (std::vector<Lamp>{Lamp::com1}));
 }
 
 // The tokens the NAV1, NAV2, DME and ADF lamps carry do not light them.
 TEST_F(AudpnlPanel, AudioLampsIgnoreTheirOwnTokens) {
-    for (uint32_t token : {0x1au, 0x1du, 0x21u, 0x15u}) set(token, 1);
+    for (uint32_t audio : {token::kNav1IdentAudio, token::kNav2IdentAudio, token::kDmeAudio,
+                           token::kAdfAudio})
+        set(audio, 1);
     frame();
     EXPECT_TRUE(lit_lamps().empty());
 }

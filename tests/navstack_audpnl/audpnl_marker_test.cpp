@@ -1,6 +1,6 @@
 // The marker strip shows the received beacon (1 O, 2 M, 3 A); TEST steps through the three
 // lamps and back to the received beacon, overriding it while it runs.
-#include "audpnl_panel.h"
+#include "audpnl_gauge.h"
 
 namespace navstack_audpnl_test {
 namespace {
@@ -17,17 +17,17 @@ std::ostream& operator<<(std::ostream& out, const Received& r) {
 class AudpnlMarker : public AudpnlPanel, public ::testing::WithParamInterface<Received> {};
 
 TEST_P(AudpnlMarker, ShowsTheReceivedBeacon) {
-    set(kMarkerReceived, GetParam().beacon);
+    set(token::kMarkerBeacon, GetParam().beacon);
     frame();
     EXPECT_EQ(marker_shown(), GetParam().shown);
 }
 
 TEST_P(AudpnlMarker, TestStepsThroughTheLampsAndBack) {
-    set(kMarkerReceived, GetParam().beacon);
+    set(token::kMarkerBeacon, GetParam().beacon);
     frame();
     std::vector<Marker> shown;
-    for (int click = 0; click < 8; ++click) {
-        press(kTestButton);
+    for (int press = 0; press < 8; ++press) {
+        click("TEST");
         frame();
         shown.push_back(marker_shown());
     }
@@ -44,19 +44,19 @@ INSTANTIATE_TEST_SUITE_P(Beacons, AudpnlMarker,
 
 // While the test runs, a change of the received beacon does not show; once it ends it does.
 TEST_F(AudpnlPanel, TheTestOverridesTheReceivedBeacon) {
-    set(kMarkerReceived, 1);
-    press(kTestButton);
-    press(kTestButton);
+    set(token::kMarkerBeacon, 1);
+    click("TEST");
+    click("TEST");
     frame();
     EXPECT_EQ(marker_shown(), Marker::middle);
-    set(kMarkerReceived, 3);
+    set(token::kMarkerBeacon, 3);
     frame();
     EXPECT_EQ(marker_shown(), Marker::middle);
-    press(kTestButton);
-    press(kTestButton);
+    click("TEST");
+    click("TEST");
     frame();
     EXPECT_EQ(marker_shown(), Marker::inner);
-    set(kMarkerReceived, 0);
+    set(token::kMarkerBeacon, 0);
     frame();
     EXPECT_EQ(marker_shown(), Marker::none);
 }

@@ -1,7 +1,7 @@
 // The buttons and knobs of the face: fraction steps by mouse button, swaps, the identifier
 // knob (the same events as the audio panel's NAV1 and NAV2 buttons), the CDI button's key
 // event, and the panel window both units toggle.
-#include "navcom_panel.h"
+#include "navcom_gauge.h"
 
 namespace navcom_test {
 namespace {
@@ -10,20 +10,20 @@ namespace {
 // Fraction areas: the left button sends the left event, the right button the right one.
 
 struct FractionCase {
-    const Spot* spot;
+    const char* spot;
     MouseButton button;
     uint32_t UnitRadios::*event;
 };
 
 std::ostream& operator<<(std::ostream& out, const FractionCase& c) {
-    return out << *c.spot << ", " << button_name(c.button);
+    return out << c.spot << ", " << button_name(c.button);
 }
 
 const FractionCase kFractionCases[] = {
-    {&kComFraction, MouseButton::left, &UnitRadios::com_fraction_left},
-    {&kComFraction, MouseButton::right, &UnitRadios::com_fraction_right},
-    {&kNavFraction, MouseButton::left, &UnitRadios::nav_fraction_left},
-    {&kNavFraction, MouseButton::right, &UnitRadios::nav_fraction_right},
+    {"COM kHz", MouseButton::left, &UnitRadios::com_fraction_left},
+    {"COM kHz", MouseButton::right, &UnitRadios::com_fraction_right},
+    {"NAV kHz", MouseButton::left, &UnitRadios::nav_fraction_left},
+    {"NAV kHz", MouseButton::right, &UnitRadios::nav_fraction_right},
 };
 
 class FractionArea : public NavcomPanel,
@@ -34,7 +34,7 @@ TEST_P(FractionArea, SendsTheEventOfTheButtonWithValueZero) {
     set_bcd(radios(unit).com_standby, 0x2250);
     set_bcd(radios(unit).nav_standby, 0x1150);
     frame();
-    click(unit, *c.spot, c.button);
+    click(unit, c.spot, c.button);
     EXPECT_EQ(take_events(), (Events{{radios(unit).*c.event, 0}}));
 }
 
@@ -46,18 +46,18 @@ INSTANTIATE_TEST_SUITE_P(BothUnits, FractionArea,
 // Left-click buttons: one key event with value 0 each; the right button does nothing.
 
 struct ButtonCase {
-    const Spot* spot;
+    const char* spot;
     uint32_t UnitRadios::*event;  // null: the same event on both units
     uint32_t shared_event;
 };
 
-std::ostream& operator<<(std::ostream& out, const ButtonCase& c) { return out << *c.spot; }
+std::ostream& operator<<(std::ostream& out, const ButtonCase& c) { return out << c.spot; }
 
 const ButtonCase kButtonCases[] = {
-    {&kComSwap, &UnitRadios::com_swap, 0},
-    {&kNavSwap, &UnitRadios::nav_swap, 0},
-    {&kNavIdent, &UnitRadios::nav_ident, 0},
-    {&kCdiButton, nullptr, kToggleCourseSource},
+    {"COM swap", &UnitRadios::com_swap, 0},
+    {"NAV swap", &UnitRadios::nav_swap, 0},
+    {"VLOC knob", &UnitRadios::nav_ident, 0},
+    {"CDI", nullptr, event::kToggleCourseSource},
 };
 
 uint32_t event_of(const ButtonCase& c, Unit unit) {
@@ -70,14 +70,14 @@ class Button : public NavcomPanel,
 TEST_P(Button, LeftClickSendsItsEvent) {
     const auto& [unit, c] = GetParam();
     frame();
-    click(unit, *c.spot);
+    click(unit, c.spot);
     EXPECT_EQ(take_events(), (Events{{event_of(c, unit), 0}}));
 }
 
 TEST_P(Button, RightClickDoesNothing) {
     const auto& [unit, c] = GetParam();
     frame();
-    click(unit, *c.spot, MouseButton::right);
+    click(unit, c.spot, MouseButton::right);
     EXPECT_EQ(take_events(), Events{});
 }
 
@@ -89,9 +89,10 @@ INSTANTIATE_TEST_SUITE_P(BothUnits, Button,
 // the audio panel's NAV1 and NAV2 buttons send.
 TEST_F(NavcomPanel, IdentifierKnobsSendTheNav1AndNav2IdentEvents) {
     frame();
-    click(Unit::one, kNavIdent);
-    click(Unit::two, kNavIdent);
-    EXPECT_EQ(take_events(), (Events{{0x10132, 0}, {0x10133, 0}}));
+    click(Unit::one, "VLOC knob");
+    click(Unit::two, "VLOC knob");
+    EXPECT_EQ(take_events(), (Events{{event::kToggleNav1IdentAudio, 0},
+                                     {event::kToggleNav2IdentAudio, 0}}));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -99,11 +100,11 @@ TEST_F(NavcomPanel, IdentifierKnobsSendTheNav1AndNav2IdentEvents) {
 
 TEST_F(NavcomPanel, WindowKnobTogglesWindow225FromEitherUnit) {
     frame();
-    click(Unit::one, kWindowKnob);
-    EXPECT_TRUE(host_.window_visible(kUnitWindow));
-    click(Unit::two, kWindowKnob);
-    EXPECT_FALSE(host_.window_visible(kUnitWindow));
-    click(Unit::two, kWindowKnob);
+    click(Unit::one, "PUSH CRSR knob");
+    EXPECT_TRUE(host().window_visible(kUnitWindow));
+    click(Unit::two, "PUSH CRSR knob");
+    EXPECT_FALSE(host().window_visible(kUnitWindow));
+    click(Unit::two, "PUSH CRSR knob");
     EXPECT_EQ(take_window_toggles(), (std::vector<WindowToggle>{{kUnitWindow, true},
                                                                 {kUnitWindow, false},
                                                                 {kUnitWindow, true}}));
@@ -112,7 +113,7 @@ TEST_F(NavcomPanel, WindowKnobTogglesWindow225FromEitherUnit) {
 
 TEST_F(NavcomPanel, WindowKnobTakesNoRightClickAndEndsAtItsEdge) {
     frame();
-    click(Unit::one, kWindowKnob, MouseButton::right);
+    click(Unit::one, "PUSH CRSR knob", MouseButton::right);
     click(Unit::one, {"left of the knob", 451, 169});
     click(Unit::one, {"below the knob", 472, 189});
     EXPECT_EQ(take_window_toggles(), std::vector<WindowToggle>{});
@@ -127,15 +128,15 @@ class Control : public NavcomPanel, public ::testing::WithParamInterface<std::tu
 
 TEST_P(Control, ShowsTheHandCursor) {
     const auto& [unit, spot] = GetParam();
-    const panel_host::HoverInfo hover = host_.hover(instance(unit), spot.x, spot.y);
-    EXPECT_TRUE(hover.over_area);
-    EXPECT_EQ(hover.cursor, panel_abi::kCursorPush);
-    EXPECT_EQ(hover.help_id, 0u);
+    const HoverInfo over = hover(instance(unit), spot);
+    EXPECT_TRUE(over.over_area);
+    EXPECT_EQ(over.cursor, panel_abi::kCursorPush);
+    EXPECT_EQ(over.help_id, 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothUnits, Control,
                          ::testing::Combine(::testing::ValuesIn(kBothUnits),
-                                            ::testing::ValuesIn(kAllControls)));
+                                            ::testing::ValuesIn(kUnitSpots)));
 
 TEST_F(NavcomPanel, ClicksOnTheScreenAndBezelDoNothing) {
     frame();

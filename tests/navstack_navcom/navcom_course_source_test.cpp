@@ -1,7 +1,7 @@
 // The course source label: "GPS" only on the unit whose CDI button asked for GPS, while the
 // GPS drives the course indicator; "NAV" otherwise, which also forgets the request. The
 // simulator toggles the source on the CDI button's key event; here the test plays its part.
-#include "navcom_panel.h"
+#include "navcom_gauge.h"
 
 namespace navcom_test {
 namespace {
@@ -33,12 +33,12 @@ class CdiButton : public NavcomPanel,
 
 TEST_P(CdiButton, LabelsGpsOnlyOnTheUnitThatAskedForIt) {
     const auto& [unit, c] = GetParam();
-    set(kCourseSource, c.source_when_pressed);
+    set(token::kCourseSourceGps, c.source_when_pressed);
     frame_at(100);
-    click(unit, kCdiButton);
-    EXPECT_EQ(take_events(), (Events{{kToggleCourseSource, 0}}));
+    click(unit, "CDI");
+    EXPECT_EQ(take_events(), (Events{{event::kToggleCourseSource, 0}}));
 
-    set(kCourseSource, c.source_at_next_refresh);
+    set(token::kCourseSourceGps, c.source_at_next_refresh);
     refresh();
     EXPECT_EQ(text(unit, Shown::source_label), c.label);
     EXPECT_EQ(text(other_than(unit), Shown::source_label), "NAV");
@@ -50,45 +50,46 @@ INSTANTIATE_TEST_SUITE_P(BothUnits, CdiButton,
 
 // Unit 1 turns the GPS on; unit 2's button then turns it off again.
 TEST_F(NavcomPanel, SecondUnitsButtonTurnsTheGpsLabelOffOnBoth) {
-    set(kCourseSource, 0.0);
+    set(token::kCourseSourceGps, 0.0);
     frame_at(100);
-    click(Unit::one, kCdiButton);
-    set(kCourseSource, 1.0);
+    click(Unit::one, "CDI");
+    set(token::kCourseSourceGps, 1.0);
     refresh();
     EXPECT_EQ(text(Unit::one, Shown::source_label), "GPS");
     EXPECT_EQ(text(Unit::two, Shown::source_label), "NAV");
 
-    click(Unit::two, kCdiButton);
-    set(kCourseSource, 0.0);
+    click(Unit::two, "CDI");
+    set(token::kCourseSourceGps, 0.0);
     refresh();
     EXPECT_EQ(text(Unit::one, Shown::source_label), "NAV");
     EXPECT_EQ(text(Unit::two, Shown::source_label), "NAV");
-    EXPECT_EQ(take_events(), (Events{{kToggleCourseSource, 0}, {kToggleCourseSource, 0}}));
+    EXPECT_EQ(take_events(),
+              (Events{{event::kToggleCourseSource, 0}, {event::kToggleCourseSource, 0}}));
 
     // Unit 1's request was forgotten when its label showed NAV.
-    set(kCourseSource, 1.0);
+    set(token::kCourseSourceGps, 1.0);
     refresh();
     EXPECT_EQ(text(Unit::one, Shown::source_label), "NAV");
 }
 
 // A label that shows NAV before the simulator switched forgets the request for good.
 TEST_F(NavcomPanel, LabelRefreshedBeforeTheSwitchForgetsTheRequest) {
-    set(kCourseSource, 0.0);
+    set(token::kCourseSourceGps, 0.0);
     frame_at(100);
-    click(Unit::one, kCdiButton);
+    click(Unit::one, "CDI");
     refresh();
     EXPECT_EQ(text(Unit::one, Shown::source_label), "NAV");
-    set(kCourseSource, 1.0);
+    set(token::kCourseSourceGps, 1.0);
     refresh();
     EXPECT_EQ(text(Unit::one, Shown::source_label), "NAV");
 }
 
 // Between its refreshes the label keeps what it showed; the request waits for the refresh.
 TEST_F(NavcomPanel, RequestWaitsForTheLabelsNextRefresh) {
-    set(kCourseSource, 0.0);
+    set(token::kCourseSourceGps, 0.0);
     frame_at(100);
-    click(Unit::one, kCdiButton);
-    set(kCourseSource, 1.0);
+    click(Unit::one, "CDI");
+    set(token::kCourseSourceGps, 1.0);
     frame_at(103);
     EXPECT_EQ(text(Unit::one, Shown::source_label), "NAV");
     frame_at(106);
@@ -96,7 +97,7 @@ TEST_F(NavcomPanel, RequestWaitsForTheLabelsNextRefresh) {
 }
 
 TEST_F(NavcomPanel, SourceSwitchedByOtherMeansShowsNavOnBoth) {
-    set(kCourseSource, 1.0);
+    set(token::kCourseSourceGps, 1.0);
     frame_at(100);
     refresh();
     for (Unit unit : kBothUnits) EXPECT_EQ(text(unit, Shown::source_label), "NAV") << unit;
@@ -105,14 +106,12 @@ TEST_F(NavcomPanel, SourceSwitchedByOtherMeansShowsNavOnBoth) {
 // Every placed instance of a unit shares its request: the CDI button of a second navcom1
 // (say, in the virtual cockpit) lights GPS on the first one.
 TEST_F(NavcomPanel, SecondInstanceOfAUnitSharesItsRequest) {
-    std::string error;
-    const panel_host::InstanceId second = host_.place(module_, "navcom1", &error);
-    ASSERT_NE(second, panel_host::kNoInstance) << error;
-    set(kCourseSource, 0.0);
+    const InstanceId second = place_another(radios(Unit::one).gauge);
+    ASSERT_NE(second, kNoInstance);
+    set(token::kCourseSourceGps, 0.0);
     frame_at(100);
-    host_.mouse_press(second, kCdiButton.x, kCdiButton.y, MouseButton::left);
-    host_.mouse_release();
-    set(kCourseSource, 1.0);
+    click(second, "CDI");
+    set(token::kCourseSourceGps, 1.0);
     refresh();
     EXPECT_EQ(text(Unit::one, Shown::source_label), "GPS");
     EXPECT_EQ(text(Unit::two, Shown::source_label), "NAV");

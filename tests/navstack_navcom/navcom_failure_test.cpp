@@ -3,7 +3,7 @@
 #include <set>
 #include <vector>
 
-#include "navcom_panel.h"
+#include "navcom_gauge.h"
 
 namespace navcom_test {
 namespace {
@@ -18,11 +18,11 @@ std::ostream& operator<<(std::ostream& out, const FailureCase& c) { return out <
 
 const FailureCase kFailureCases[] = {
     {"none", {}, false},
-    {"0x14", {0x14}, true},
-    {"0x15", {0x15}, true},
-    {"0x14 and 0x15", {0x14, 0x15}, true},
-    {"another system's (0x11)", {0x11}, false},
-    {"another system's (5)", {5}, false},
+    {"electrical", {failure::kElectrical}, true},
+    {"avionics", {failure::kAvionics}, true},
+    {"electrical and avionics", {failure::kElectrical, failure::kAvionics}, true},
+    {"another system's (transponder)", {failure::kTransponder}, false},
+    {"another system's (compass)", {failure::kCompass}, false},
 };
 
 class Failure : public NavcomPanel,
@@ -30,9 +30,9 @@ class Failure : public NavcomPanel,
 
 TEST_P(Failure, BlanksEverythingButTheFace) {
     const auto& [unit, c] = GetParam();
-    for (uint32_t key : c.keys) host_.set_failure(key, true);
+    for (uint32_t key : c.keys) fail(key);
     frame();
-    const auto& elements = host_.elements(instance(unit));
+    const auto& elements = GaugeBench::elements(instance(unit));
     ASSERT_EQ(elements.size(), 15u);
     EXPECT_TRUE(elements[0].drawn) << "the face";
     EXPECT_FALSE(elements[0].failed) << "the face";
@@ -47,28 +47,28 @@ INSTANTIATE_TEST_SUITE_P(BothUnits, Failure,
                                             ::testing::ValuesIn(kFailureCases)));
 
 TEST_F(NavcomPanel, ControlsKeepSendingUnderFailure) {
-    host_.set_failure(0x14, true);
-    host_.set_failure(0x15, true);
+    fail(failure::kElectrical);
+    fail(failure::kAvionics);
     set_bcd(radios(Unit::one).com_standby, 0x2250);
     frame();
-    click(Unit::one, kComSwap);
-    click(Unit::one, kComWholeMhz, MouseButton::right);
-    click(Unit::two, kNavFraction);
-    click(Unit::one, kCdiButton);
+    click(Unit::one, "COM swap");
+    click(Unit::one, "COM MHz", MouseButton::right);
+    click(Unit::two, "NAV kHz");
+    click(Unit::one, "CDI");
     EXPECT_EQ(take_events(), (Events{{radios(Unit::one).com_swap, 0},
                                      {radios(Unit::one).set_com_standby, 0x2350},
                                      {radios(Unit::two).nav_fraction_left, 0},
-                                     {kToggleCourseSource, 0}}));
-    click(Unit::two, kWindowKnob);
-    EXPECT_TRUE(host_.window_visible(kUnitWindow));
+                                     {event::kToggleCourseSource, 0}}));
+    click(Unit::two, "PUSH CRSR knob");
+    EXPECT_TRUE(host().window_visible(kUnitWindow));
 }
 
 TEST_F(NavcomPanel, TextsShowAgainWhenTheFailureEnds) {
     set_bcd(radios(Unit::two).com_active, 0x2790);
-    host_.set_failure(0x14, true);
+    fail(failure::kElectrical);
     frame();
     EXPECT_FALSE(element(Unit::two, Shown::com_active).drawn);
-    host_.set_failure(0x14, false);
+    fail(failure::kElectrical, false);
     frame();
     EXPECT_TRUE(element(Unit::two, Shown::com_active).drawn);
     EXPECT_EQ(text(Unit::two, Shown::com_active), "127.90");

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "navcom_panel.h"
+#include "navcom_gauge.h"
 
 namespace navcom_test {
 namespace {
@@ -29,29 +29,29 @@ std::ostream& operator<<(std::ostream& out, const FieldCase& c) {
 
 constexpr FieldCase kFieldCases[] = {
     // Nautical miles, one decimal below 100.
-    {Shown::gps_distance, kGpsDistance, 185200, " 100"},
-    {Shown::gps_distance, kGpsDistance, 9260, " 5.0"},
-    {Shown::gps_distance, kGpsDistance, 0, " 0.0"},
-    {Shown::gps_distance, kGpsDistance, 184000, "99.4"},
-    {Shown::gps_distance, kGpsDistance, 185000, "99.9"},
-    {Shown::gps_distance, kGpsDistance, 1852000, "1000"},
-    {Shown::gps_distance, kGpsDistance, 1e300, "5400"},  // cut to four characters
+    {Shown::gps_distance, token::kGpsDistance, 185200, " 100"},
+    {Shown::gps_distance, token::kGpsDistance, 9260, " 5.0"},
+    {Shown::gps_distance, token::kGpsDistance, 0, " 0.0"},
+    {Shown::gps_distance, token::kGpsDistance, 184000, "99.4"},
+    {Shown::gps_distance, token::kGpsDistance, 185000, "99.9"},
+    {Shown::gps_distance, token::kGpsDistance, 1852000, "1000"},
+    {Shown::gps_distance, token::kGpsDistance, 1e300, "5400"},  // cut to four characters
     // Degrees, truncated, three digits.
-    {Shown::desired_track, kDesiredTrack, 5.9, "005"},
-    {Shown::desired_track, kDesiredTrack, 359.99, "359"},
-    {Shown::desired_track, kDesiredTrack, 0, "000"},
-    {Shown::desired_track, kDesiredTrack, kNaN, "000"},
-    {Shown::bearing, kBearing, 1.0, "057"},
-    {Shown::bearing, kBearing, kPi, "180"},
-    {Shown::bearing, kBearing, 6.2, "355"},
-    {Shown::track, kTrack, 1.2, "068"},
-    {Shown::track, kTrack, 0.0174, "000"},
-    {Shown::track, kTrack, 0.0175, "001"},
+    {Shown::desired_track, token::kGpsDesiredTrack, 5.9, "005"},
+    {Shown::desired_track, token::kGpsDesiredTrack, 359.99, "359"},
+    {Shown::desired_track, token::kGpsDesiredTrack, 0, "000"},
+    {Shown::desired_track, token::kGpsDesiredTrack, kNaN, "000"},
+    {Shown::bearing, token::kGpsBearing, 1.0, "057"},
+    {Shown::bearing, token::kGpsBearing, kPi, "180"},
+    {Shown::bearing, token::kGpsBearing, 6.2, "355"},
+    {Shown::track, token::kGpsTrack, 1.2, "068"},
+    {Shown::track, token::kGpsTrack, 0.0174, "000"},
+    {Shown::track, token::kGpsTrack, 0.0175, "001"},
     // Knots, truncated, three places.
-    {Shown::ground_speed, kGroundSpeed, 50, " 97"},
-    {Shown::ground_speed, kGroundSpeed, 0, "  0"},
-    {Shown::ground_speed, kGroundSpeed, 100, "194"},
-    {Shown::ground_speed, kGroundSpeed, 600, "116"},  // 1166, cut to three characters
+    {Shown::ground_speed, token::kGpsGroundSpeed, 50, " 97"},
+    {Shown::ground_speed, token::kGpsGroundSpeed, 0, "  0"},
+    {Shown::ground_speed, token::kGpsGroundSpeed, 100, "194"},
+    {Shown::ground_speed, token::kGpsGroundSpeed, 600, "116"},  // 1166, cut to three characters
 };
 
 class GpsField : public NavcomPanel,
@@ -94,7 +94,7 @@ class WaypointText : public NavcomPanel,
 
 TEST_P(WaypointText, ShowsTheIdentifierCutToFiveCharacters) {
     const auto& [unit, c] = GetParam();
-    set_text(kWaypoint, c.identifier);
+    set_text(token::kGpsWaypointIdentifier, c.identifier);
     frame();
     EXPECT_EQ(text(unit, Shown::waypoint), c.shown);
     EXPECT_EQ(buffer(unit, Shown::waypoint), c.shown);
@@ -142,8 +142,8 @@ class EteText : public NavcomPanel,
 
 TEST_P(EteText, ShowsMinutesAndSecondsOfTheHour) {
     const auto& [unit, c] = GetParam();
-    set(kGpsDistance, c.metres);
-    set(kGroundSpeed, c.metres_per_second);
+    set(token::kGpsDistance, c.metres);
+    set(token::kGpsGroundSpeed, c.metres_per_second);
     frame();
     EXPECT_EQ(text(unit, Shown::ete), c.shown);
 }
@@ -181,7 +181,7 @@ class DeviationBar : public NavcomPanel,
 
 TEST_P(DeviationBar, MovesAlongXByTheCrossTrackDeviation) {
     const auto& [unit, c] = GetParam();
-    set(kCrossTrack, c.metres);
+    set(token::kGpsCrossTrack, c.metres);
     frame();
     EXPECT_NEAR(element(unit, Shown::deviation_bar).slider_x, c.pixels, 0.001);
     EXPECT_EQ(element(unit, Shown::deviation_bar).slider_y, 0.0);
@@ -194,13 +194,13 @@ INSTANTIATE_TEST_SUITE_P(BothUnits, DeviationBar,
 // ---------------------------------------------------------------------------------------
 
 TEST_F(NavcomPanel, BothUnitsShowTheSameGps) {
-    set(kGpsDistance, 46300);
-    set(kGroundSpeed, 61.7);
-    set(kTrack, 0.5);
-    set(kBearing, 0.6);
-    set(kDesiredTrack, 31);
-    set(kCrossTrack, -1000);
-    set_text(kWaypoint, "OLM");
+    set(token::kGpsDistance, 46300);
+    set(token::kGpsGroundSpeed, 61.7);
+    set(token::kGpsTrack, 0.5);
+    set(token::kGpsBearing, 0.6);
+    set(token::kGpsDesiredTrack, 31);
+    set(token::kGpsCrossTrack, -1000);
+    set_text(token::kGpsWaypointIdentifier, "OLM");
     frame();
     for (Shown shown : {Shown::ete, Shown::track, Shown::ground_speed, Shown::bearing,
                         Shown::desired_track, Shown::gps_distance, Shown::waypoint})

@@ -1,52 +1,30 @@
 // The pictures of the two units in the module's resources: the face and the deviation bar,
 // 8 bits per pixel, the same bytes for both units, and every picture an element names.
-#include <dlfcn.h>
-
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
-#include "module_path.h"
-#include "navcom_panel.h"
-#include "panel_host/bitmap.h"
-#include "panel_host/module_resources.h"
+#include "module_pictures.h"
+#include "navcom_gauge.h"
 
 namespace navcom_test {
 namespace {
-
-using panel_abi::ResourceDirectory;
-using panel_abi::ResourceEntry;
 
 constexpr uint32_t kPureBlack = 0xff000000;
 
 class NavcomPictures : public ::testing::Test {
 protected:
-    void SetUp() override {
-        handle_ = dlopen(module_path("navstack").c_str(), RTLD_NOW | RTLD_LOCAL);
-        ASSERT_NE(handle_, nullptr) << dlerror();
-        directory_ = static_cast<const ResourceDirectory*>(
-            dlsym(handle_, PANEL_RESOURCE_DIRECTORY_SYMBOL));
-        ASSERT_NE(directory_, nullptr) << "no resource directory";
-    }
-    void TearDown() override {
-        if (handle_ != nullptr) dlclose(handle_);
-    }
+    void SetUp() override { ASSERT_TRUE(pictures_.loaded()) << pictures_.error(); }
 
-    std::span<const unsigned char> bytes(uint32_t id) const {
-        const ResourceEntry* entry = panel_host::find_bitmap(directory_, id);
-        if (entry == nullptr) {
-            ADD_FAILURE() << "no bitmap " << id;
-            return {};
-        }
-        return panel_host::resource_bytes(*entry);
+    // The bitmap's bytes; a failure when the module has none of that id.
+    std::vector<unsigned char> bytes(uint32_t id) const {
+        std::vector<unsigned char> stored = pictures_.bytes(id);
+        if (stored.empty()) ADD_FAILURE() << "no bitmap " << id;
+        return stored;
     }
+    Bitmap decoded(uint32_t id) const { return pictures_.picture(id); }
 
-    panel_host::Bitmap decoded(uint32_t id) const {
-        const panel_host::DecodedBitmap picture = panel_host::decode_bmp(bytes(id));
-        EXPECT_TRUE(picture.ok()) << id << ": " << panel_host::describe(picture.error);
-        return picture.bitmap;
-    }
-
-    void* handle_ = nullptr;
-    const ResourceDirectory* directory_ = nullptr;
+    ModulePictures pictures_{"navstack"};
 };
 
 struct PicturePair {
@@ -74,7 +52,7 @@ TEST_P(NavcomPicturePair, IsTheSameEightBitPictureOnBothUnits) {
     ASSERT_FALSE(first.empty());
     EXPECT_TRUE(std::equal(first.begin(), first.end(), second.begin(), second.end()))
         << p.unit1_id << " and " << p.unit2_id << " differ";
-    const panel_host::Bitmap picture = decoded(p.unit1_id);
+    const Bitmap picture = decoded(p.unit1_id);
     EXPECT_EQ(picture.width, p.width);
     EXPECT_EQ(picture.height, p.height);
     EXPECT_EQ(picture.bits_per_pixel, 8);
@@ -84,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Units, NavcomPicturePair, ::testing::ValuesIn(kPictureP
 
 // The bar is a green arrow on its centre column; around it the screen shows through.
 TEST_F(NavcomPictures, DeviationBarIsGreenOnItsCentreColumnAndTransparentAround) {
-    const panel_host::Bitmap bar = decoded(4352);
+    const Bitmap bar = decoded(4352);
     ASSERT_EQ(bar.width, 18);
     ASSERT_EQ(bar.height, 27);
     for (int y : {1, 10, 20, 26}) {
@@ -99,7 +77,7 @@ TEST_F(NavcomPictures, DeviationBarIsGreenOnItsCentreColumnAndTransparentAround)
 
 // Only the corners outside the rounded bezel let the panel show through.
 TEST_F(NavcomPictures, FaceIsTransparentOnlyOutsideItsRoundedCorners) {
-    const panel_host::Bitmap face = decoded(4096);
+    const Bitmap face = decoded(4096);
     ASSERT_EQ(face.width, 500);
     ASSERT_EQ(face.height, 209);
     EXPECT_EQ(face.at(0, 0), kPureBlack);
@@ -116,22 +94,18 @@ TEST_F(NavcomPictures, FaceIsTransparentOnlyOutsideItsRoundedCorners) {
 
 // Every picture an element of either unit names is in the module.
 TEST_F(NavcomPanel, EveryElementPictureIsInTheModule) {
-    void* handle = dlopen(module_path("navstack").c_str(), RTLD_NOW | RTLD_NOLOAD);
-    ASSERT_NE(handle, nullptr);
-    const auto* directory = static_cast<const ResourceDirectory*>(
-        dlsym(handle, PANEL_RESOURCE_DIRECTORY_SYMBOL));
-    ASSERT_NE(directory, nullptr);
+    const ModulePictures pictures("navstack");
+    ASSERT_TRUE(pictures.loaded()) << pictures.error();
     for (Unit unit : kBothUnits) {
-        for (const panel_host::ElementState& state : host_.elements(instance(unit))) {
+        for (const ElementState& state : elements(instance(unit))) {
             if (state.kind == panel_abi::kTextString) continue;
-            EXPECT_NE(panel_host::find_bitmap(directory, state.element->image_id), nullptr)
+            EXPECT_FALSE(pictures.bytes(static_cast<uint32_t>(state.element->image_id)).empty())
                 << unit << " element " << state.depth << " names bitmap "
                 << state.element->image_id;
         }
     }
-    dlclose(handle);
-    EXPECT_EQ(host_.design_size(instance(Unit::one)).width, 500);
-    EXPECT_EQ(host_.design_size(instance(Unit::two)).height, 209);
+    EXPECT_EQ(design_size(instance(Unit::one)).width, 500);
+    EXPECT_EQ(design_size(instance(Unit::two)).height, 209);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "navcom_panel.h"
+#include "navcom_gauge.h"
 
 namespace navcom_test {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "navcom_panel.h"
+#include "navcom_gauge.h"
 
 namespace navcom_test {
 namespace {
@@ -37,7 +37,7 @@ const ThrottleCase kThrottleCases[] = {
 
 // A ground speed for each step that shows as 100 + step knots.
 double ground_speed_for_step(size_t step) {
-    return (100.0 + static_cast<double>(step) + 0.5) / 1.944;
+    return (100.0 + static_cast<double>(step) + 0.5) / units::kKnotsPerMetrePerSecond;
 }
 
 std::string ground_speed_text_for_step(size_t step) { return std::to_string(100 + step); }
@@ -49,7 +49,7 @@ TEST_P(Throttle, RebuildsOnlyWhenTheTickSaysSo) {
     const auto& [unit, c] = GetParam();
     std::string shown = "(never rebuilt)";
     for (size_t i = 0; i < c.steps.size(); ++i) {
-        set(kGroundSpeed, ground_speed_for_step(i));
+        set(token::kGpsGroundSpeed, ground_speed_for_step(i));
         frame_at(c.steps[i].tick);
         if (c.steps[i].rebuilds) shown = ground_speed_text_for_step(i);
         EXPECT_EQ(text(unit, Shown::ground_speed), shown)
@@ -66,14 +66,14 @@ protected:
     // Values for every field; the second set changes every text of the face.
     void set_values(int set_number) {
         const bool second = set_number == 2;
-        set(kGpsDistance, second ? 20000 : 10000);
-        set(kGroundSpeed, second ? 60 : 50);
-        set(kTrack, second ? 0.2 : 0.1);
-        set(kBearing, second ? 0.4 : 0.3);
-        set(kDesiredTrack, second ? 20 : 10);
-        set(kCrossTrack, second ? 1000 : 500);
-        set_text(kWaypoint, second ? "BFI" : "SEA");
-        set(kCourseSource, second ? 1.0 : 0.0);
+        set(token::kGpsDistance, second ? 20000 : 10000);
+        set(token::kGpsGroundSpeed, second ? 60 : 50);
+        set(token::kGpsTrack, second ? 0.2 : 0.1);
+        set(token::kGpsBearing, second ? 0.4 : 0.3);
+        set(token::kGpsDesiredTrack, second ? 20 : 10);
+        set(token::kGpsCrossTrack, second ? 1000 : 500);
+        set_text(token::kGpsWaypointIdentifier, second ? "BFI" : "SEA");
+        set(token::kCourseSourceGps, second ? 1.0 : 0.0);
         for (Unit unit : kBothUnits) {
             const UnitRadios& r = radios(unit);
             set_bcd(r.com_active, second ? 0x2000 : 0x1900);
@@ -111,7 +111,7 @@ TEST_F(ThrottledTexts, ConstantTickFreezesThemAndADropRebuildsThemAll) {
     set_values(1);
     frame_at(1000);
     // Each unit's CDI button asks for GPS, so that its label changes with the source.
-    for (Unit unit : kBothUnits) click(unit, kCdiButton);
+    for (Unit unit : kBothUnits) click(unit, "CDI");
     Face before[2] = {face(Unit::one), face(Unit::two)};
 
     set_values(2);
@@ -141,15 +141,14 @@ TEST_F(ThrottledTexts, ConstantTickFreezesThemAndADropRebuildsThemAll) {
 
 // The refresh ticks belong to each unit: a unit placed later rebuilds on its own first call.
 TEST_F(NavcomPanel, EachUnitKeepsItsOwnRefreshTicks) {
-    host_.remove(instance(Unit::two));
-    set(kGroundSpeed, 50);
+    remove(instance(Unit::two));
+    set(token::kGpsGroundSpeed, 50);
     frame_at(1000);
     EXPECT_EQ(text(Unit::one, Shown::ground_speed), " 97");
 
-    std::string error;
-    units_[1] = host_.place(module_, "navcom2", &error);
-    ASSERT_NE(units_[1], panel_host::kNoInstance) << error;
-    set(kGroundSpeed, 60);
+    units_[1] = place_another(radios(Unit::two).gauge);
+    ASSERT_NE(units_[1], kNoInstance);
+    set(token::kGpsGroundSpeed, 60);
     frame_at(1003);
     EXPECT_EQ(text(Unit::one, Shown::ground_speed), " 97");
     EXPECT_EQ(text(Unit::two, Shown::ground_speed), "116");

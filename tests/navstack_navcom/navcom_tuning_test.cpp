@@ -1,7 +1,7 @@
 // Whole-MHz tuning of the standby frequencies: a left click steps the MHz down, a right click
 // up; COM wraps within 118-135 MHz and NAV within 108-117 MHz, skipping the non-decimal
 // digits; the fraction stays. Each unit tunes its own radios.
-#include "navcom_panel.h"
+#include "navcom_gauge.h"
 
 namespace navcom_test {
 namespace {
@@ -66,7 +66,7 @@ TEST_P(WholeMhzTuning, SendsTheSteppedStandbyFrequency) {
     set_bcd(com ? own.com_standby : own.nav_standby, c.standby);
     frame();
 
-    click(unit, com ? kComWholeMhz : kNavWholeMhz, c.button);
+    click(unit, com ? "COM MHz" : "NAV MHz", c.button);
     EXPECT_EQ(take_events(), (Events{{com ? own.set_com_standby : own.set_nav_standby, c.sent}}));
 }
 
@@ -80,7 +80,7 @@ TEST_F(NavcomPanel, HeldWholeMhzAreaKeepsSteppingThroughTheWrap) {
     set_bcd(radios(Unit::one).com_standby, 0x3350);
     frame();
 
-    hold(Unit::one, kComWholeMhz, MouseButton::right, 30);
+    hold(Unit::one, "COM MHz", MouseButton::right, 30);
     const Events sent = take_events();
     ASSERT_GE(sent.size(), 4u);
     const int32_t expected[] = {0x3450, 0x3550, 0x1850, 0x1950};
@@ -93,7 +93,7 @@ TEST_F(NavcomPanel, HeldNavWholeMhzAreaStepsDownThroughTheWrap) {
     set_bcd(radios(Unit::two).nav_standby, 0x0935);
     frame();
 
-    hold(Unit::two, kNavWholeMhz, MouseButton::left, 30);
+    hold(Unit::two, "NAV MHz", MouseButton::left, 30);
     const Events sent = take_events();
     ASSERT_GE(sent.size(), 3u);
     const int32_t expected[] = {0x0835, 0x1735, 0x1635};

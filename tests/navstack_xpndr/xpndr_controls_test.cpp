@@ -1,6 +1,6 @@
 // The areas over the code step single digits through the simulator; the painted buttons,
 // digits 8 and 9 among them, take no clicks; only left clicks count.
-#include "xpndr_panel.h"
+#include "xpndr_gauge.h"
 
 namespace navstack_xpndr_test {
 namespace {
@@ -19,10 +19,8 @@ struct DigitStep {
 
 std::ostream& operator<<(std::ostream& out, const DigitStep& s) { return out << s.name; }
 
-constexpr int32_t kUpCursor = 1;
-constexpr int32_t kDownCursor = 2;
-constexpr int32_t kPushCursor = 5;
-constexpr uint32_t kCodeHelpId = 0xa70a;
+constexpr int32_t kUpCursor = panel_abi::kCursorIncrease;
+constexpr int32_t kDownCursor = panel_abi::kCursorDecrease;
 
 class XpndrDigitStep : public XpndrPanel, public ::testing::WithParamInterface<DigitStep> {};
 
@@ -32,29 +30,29 @@ TEST_P(XpndrDigitStep, SendsItsStepEventAndLeavesTheEntryAlone) {
     key_in("12");
     take_events();
     const Spot spot{s.name, kCodeX + s.x, kCodeY + s.y};
-    press(spot);
+    click(spot);
     EXPECT_EQ(take_events(), (Events{{s.event, 0}}));
     frame();
     EXPECT_EQ(shown(Text::code), "1200") << "a step changes the simulator's code, not the entry";
 
-    const panel_host::HoverInfo hover = host_.hover(xpndr_, spot.x, spot.y);
-    EXPECT_EQ(hover.cursor, s.cursor);
-    EXPECT_EQ(hover.help_id, kCodeHelpId);
+    const HoverInfo over = hover(spot);
+    EXPECT_EQ(over.cursor, s.cursor);
+    EXPECT_EQ(over.help_id, help::kTransponderCode);
 }
 
 // Near both ends of each area's box, so that the group's origin is seen to apply.
 INSTANTIATE_TEST_SUITE_P(
     Areas, XpndrDigitStep,
-    ::testing::Values(DigitStep{"FirstUp", 1, 1, 0x10073, kUpCursor},
-                      DigitStep{"FirstUpFarCorner", 14, 9, 0x10073, kUpCursor},
-                      DigitStep{"SecondUp", 25, 2, 0x10074, kUpCursor},
-                      DigitStep{"SecondUpFarCorner", 43, 9, 0x10074, kUpCursor},
-                      DigitStep{"ThirdUp", 48, 5, 0x10075, kUpCursor},
-                      DigitStep{"FourthUp", 90, 5, 0x10076, kUpCursor},
-                      DigitStep{"FirstDown", 1, 21, 0x10397, kDownCursor},
-                      DigitStep{"SecondDown", 30, 25, 0x10398, kDownCursor},
-                      DigitStep{"ThirdDown", 66, 29, 0x10399, kDownCursor},
-                      DigitStep{"FourthDown", 73, 28, 0x1039a, kDownCursor}),
+    ::testing::Values(DigitStep{"FirstUp", 1, 1, event::kTransponderDigit1Up, kUpCursor},
+                      DigitStep{"FirstUpFarCorner", 14, 9, event::kTransponderDigit1Up, kUpCursor},
+                      DigitStep{"SecondUp", 25, 2, event::kTransponderDigit2Up, kUpCursor},
+                      DigitStep{"SecondUpFarCorner", 43, 9, event::kTransponderDigit2Up, kUpCursor},
+                      DigitStep{"ThirdUp", 48, 5, event::kTransponderDigit3Up, kUpCursor},
+                      DigitStep{"FourthUp", 90, 5, event::kTransponderDigit4Up, kUpCursor},
+                      DigitStep{"FirstDown", 1, 21, event::kTransponderDigit1Down, kDownCursor},
+                      DigitStep{"SecondDown", 30, 25, event::kTransponderDigit2Down, kDownCursor},
+                      DigitStep{"ThirdDown", 66, 29, event::kTransponderDigit3Down, kDownCursor},
+                      DigitStep{"FourthDown", 73, 28, event::kTransponderDigit4Down, kDownCursor}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Between the upper and lower edges, and in the gaps between the digits, nothing is stepped.
@@ -64,45 +62,41 @@ TEST_F(XpndrPanel, TheMiddleOfTheCodeAndTheGapsTakeNoClicks) {
                              Spot{"gap after the first digit", kCodeX + 19, kCodeY + 5},
                              Spot{"gap after the third digit", kCodeX + 69, kCodeY + 25},
                              Spot{"right of the fourth digit", kCodeX + 93, kCodeY + 5}}) {
-        press(spot);
+        click(spot);
         EXPECT_TRUE(take_events().empty()) << spot.name;
-        EXPECT_EQ(host_.hover(xpndr_, spot.x, spot.y).help_id, kCodeHelpId) << spot.name;
+        EXPECT_EQ(hover(spot).help_id, help::kTransponderCode) << spot.name;
     }
 }
 
 TEST_F(XpndrPanel, PaintedButtonsTakeNoClicks) {
     set_code(0x1200);
     frame();
-    for (const Spot& spot : kPaintedButtons) {
-        press(spot);
+    for (const char* spot : kPaintedButtons) {
+        click(spot);
         frame();
-        EXPECT_TRUE(take_events().empty()) << spot.name;
-        EXPECT_EQ(shown(Text::code), "1200") << spot.name;
-        EXPECT_FALSE(host_.hover(xpndr_, spot.x, spot.y).over_area) << spot.name;
+        EXPECT_TRUE(take_events().empty()) << spot;
+        EXPECT_EQ(shown(Text::code), "1200") << spot;
+        EXPECT_FALSE(hover(spot).over_area) << spot;
     }
 }
 
 TEST_F(XpndrPanel, ButtonsShowThePushCursor) {
-    std::vector<Spot> buttons = {kVfrButton, kFuncButton, kClrButton};
-    buttons.insert(buttons.end(), std::begin(kDigitButtons), std::end(kDigitButtons));
-    for (const Spot& spot : buttons) {
-        const panel_host::HoverInfo hover = host_.hover(xpndr_, spot.x, spot.y);
-        EXPECT_TRUE(hover.over_area) << spot.name;
-        EXPECT_EQ(hover.cursor, kPushCursor) << spot.name;
-        EXPECT_EQ(hover.help_id, 0u) << spot.name;
+    for (const char* key : kKeys) {
+        const HoverInfo over = hover(key);
+        EXPECT_TRUE(over.over_area) << key;
+        EXPECT_EQ(over.cursor, panel_abi::kCursorPush) << key;
+        EXPECT_EQ(over.help_id, 0u) << key;
     }
 }
 
 TEST_F(XpndrPanel, RightClicksAreNotTaken) {
     set_code(0x4521);
     frame();
-    std::vector<Spot> spots = {kVfrButton, kFuncButton, kClrButton,
-                               Spot{"step up", kCodeX + 5, kCodeY + 5},
+    std::vector<Spot> spots = {Spot{"step up", kCodeX + 5, kCodeY + 5},
                                Spot{"step down", kCodeX + 5, kCodeY + 25}};
-    spots.insert(spots.end(), std::begin(kDigitButtons), std::end(kDigitButtons));
+    for (const char* key : kKeys) spots.push_back(spot(key));
     for (const Spot& spot : spots) {
-        host_.mouse_press(xpndr_, spot.x, spot.y, panel_host::MouseButton::right);
-        host_.mouse_release();
+        click(spot, MouseButton::right);
         frame();
         EXPECT_TRUE(take_events().empty()) << spot.name;
         EXPECT_EQ(shown(Text::code), "4521") << spot.name;

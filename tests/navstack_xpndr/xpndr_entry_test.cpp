@@ -2,7 +2,7 @@
 // as 0 until the fourth key, then the simulator's code again; CLR takes back the last digit.
 #include <cstdio>
 
-#include "xpndr_panel.h"
+#include "xpndr_gauge.h"
 
 namespace navstack_xpndr_test {
 namespace {
@@ -86,14 +86,14 @@ TEST_F(XpndrPanel, AnEntryInProgressHidesChangesOfTheSimulatorsCode) {
 }
 
 TEST_F(XpndrPanel, TwoPlacedTranspondersShareOneEntry) {
-    const panel_host::InstanceId other = place_another();
-    press(kDigitButtons[5], other);
-    press(kDigitButtons[3]);
+    const InstanceId other = place_another();
+    click(other, "5");
+    click("3");
     frame();
     EXPECT_EQ(shown(Text::code), "5300");
     EXPECT_EQ(state(Text::code, other).text, "5300");
-    press(kDigitButtons[1], other);
-    press(kDigitButtons[0]);
+    click(other, "1");
+    click("0");
     EXPECT_EQ(take_events(), set_code_events({0x5310}));
 }
 

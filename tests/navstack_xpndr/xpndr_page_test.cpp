@@ -2,7 +2,7 @@
 // more rounding up) or the flight-time page, switched with FUNC; and the ALT legend.
 #include <limits>
 
-#include "xpndr_panel.h"
+#include "xpndr_gauge.h"
 
 namespace navstack_xpndr_test {
 namespace {
@@ -61,7 +61,7 @@ TEST_F(XpndrPanel, FuncTogglesBetweenPressureAltitudeAndFlightTime) {
                           {"FLIGHT TIME", "00:00:00"}};
     double tick = 100;
     for (const Page& page : pages) {
-        press(kFuncButton);
+        click("FUNC");
         tick += 100;
         set_tick(tick);
         frame();
@@ -74,7 +74,7 @@ TEST_F(XpndrPanel, FuncTogglesBetweenPressureAltitudeAndFlightTime) {
 
 // The flight-time page counts nothing: it reads 00:00:00 however long the flight.
 TEST_F(XpndrPanel, FlightTimeStaysAtZero) {
-    press(kFuncButton);
+    click("FUNC");
     for (double tick = 0; tick <= 20000; tick += 997) {
         set_tick(tick);
         frame();
@@ -90,7 +90,7 @@ TEST_F(XpndrPanel, ThePageChangeShowsWithinItsRefreshPeriods) {
         set_tick(tick);
         frame();
     }
-    press(kFuncButton);
+    click("FUNC");
     int title_after = -1;
     int value_after = -1;
     for (int ticks = 0; ticks <= 20 && (title_after < 0 || value_after < 0); ++ticks) {

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <limits>
 
-#include "xpndr_panel.h"
+#include "xpndr_gauge.h"
 
 namespace navstack_xpndr_test {
 namespace {
@@ -22,14 +22,14 @@ TEST_P(XpndrExtreme, NoTextIsLongerThanItsCharacterCount) {
     set_code(GetParam().code);
     set_altitude(GetParam().altitude);
     for (bool flight_time : {false, true}) {
-        if (flight_time) press(kFuncButton);
+        if (flight_time) click("FUNC");
         set_tick(flight_time ? 2000 : 1000);
         frame();
         for (Text which : kAllTexts) {
             const char* text = buffer(which);
             ASSERT_NE(text, nullptr) << which;
-            const auto* element =
-                reinterpret_cast<const panel_abi::TextString*>(state(which).element);
+            const panel_abi::TextString* element = text_record(state(which));
+            ASSERT_NE(element, nullptr) << which;
             EXPECT_LE(std::strlen(text), static_cast<size_t>(element->char_count))
                 << which << ": \"" << text << "\"";
         }
@@ -90,13 +90,13 @@ class XpndrFailure : public XpndrPanel, public ::testing::WithParamInterface<Fai
 
 TEST_P(XpndrFailure, BlanksTheTextsOrNotAndTheKeysKeepWorking) {
     set_code(0x1200);
-    host_.set_failure(GetParam().key, true);
+    fail(GetParam().key);
     frame();
     for (Text which : kAllTexts) {
         EXPECT_EQ(state(which).failed, GetParam().blanks_the_texts) << which;
         EXPECT_EQ(state(which).drawn, !GetParam().blanks_the_texts) << which;
     }
-    const panel_host::ElementState& face = host_.elements(xpndr_).front();
+    const ElementState& face = elements().front();
     EXPECT_FALSE(face.failed);
     EXPECT_TRUE(face.drawn);
 
@@ -105,17 +105,18 @@ TEST_P(XpndrFailure, BlanksTheTextsOrNotAndTheKeysKeepWorking) {
     key_in("V");
     EXPECT_EQ(take_events(), set_code_events({0x1200}));
 
-    host_.set_failure(GetParam().key, false);
+    fail(GetParam().key, false);
     frame();
     for (Text which : kAllTexts) EXPECT_TRUE(state(which).drawn) << which;
     EXPECT_EQ(shown(Text::code), "1200");
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, XpndrFailure,
-                         ::testing::Values(FailureCase{kElectricalFailure, true},
-                                           FailureCase{kSecondElectricalFailure, true},
-                                           FailureCase{kFailureWithoutAction, false},
-                                           FailureCase{0x05, false}));
+                         ::testing::Values(FailureCase{failure::kElectrical, true},
+                                           FailureCase{failure::kAvionics, true},
+                                           // Listed by the texts with no action.
+                                           FailureCase{failure::kTransponder, false},
+                                           FailureCase{failure::kCompass, false}));
 
 }  // namespace
 }  // namespace navstack_xpndr_test

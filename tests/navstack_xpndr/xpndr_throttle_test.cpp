@@ -5,7 +5,7 @@
 // mark, a skipped rebuild leaves it.
 #include <cstring>
 
-#include "xpndr_panel.h"
+#include "xpndr_gauge.h"
 
 namespace navstack_xpndr_test {
 namespace {

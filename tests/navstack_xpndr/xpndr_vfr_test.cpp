@@ -1,6 +1,6 @@
 // VFR: from any code to 1200 and back to the code before it. The code to return to is the
 // one VFR read from the simulator, or the one the gauge set before its last keyed code.
-#include "xpndr_panel.h"
+#include "xpndr_gauge.h"
 
 namespace navstack_xpndr_test {
 namespace {

@@ -4,21 +4,23 @@
 // where the panel shows through).
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <string>
 
+#include "autoflight/autopilot_gauge.h"
 #include "manifest.h"
-#include "module_path.h"
-#include "panel_host/bitmap.h"
-#include "panel_host/module_resources.h"
-#include "panel_host/panel_host.h"
+#include "module_pictures.h"
 #include "picture_file.h"
 
 namespace pictures_test {
 namespace {
+
+using gauge_test::Bitmap;
+using gauge_test::ElementState;
+using gauge_test::GaugeBench;
+using gauge_test::kNoInstance;
+using gauge_test::ModulePictures;
 
 constexpr uint32_t kBlack = 0xff000000;
 // Pure black may show at the face's rounded corners, and nowhere farther in than this.
@@ -27,32 +29,16 @@ constexpr int kCornerReach = 8;
 class AutoflightPictures : public ::testing::Test {
 protected:
     void SetUp() override {
-        handle_ = dlopen(module_path("autoflight").c_str(), RTLD_NOW | RTLD_LOCAL);
-        ASSERT_NE(handle_, nullptr) << dlerror();
-        directory_ = static_cast<const panel_abi::ResourceDirectory*>(
-            dlsym(handle_, PANEL_RESOURCE_DIRECTORY_SYMBOL));
-        ASSERT_NE(directory_, nullptr) << "the module exports no resource directory";
+        ASSERT_TRUE(pictures_.loaded()) << pictures_.error();
+        directory_ = pictures_.directory();
         manifest_ = read_manifest(AUTOFLIGHT_MANIFEST);
         ASSERT_TRUE(manifest_.errors.empty()) << manifest_.errors.front();
         ASSERT_FALSE(manifest_.pictures.empty());
     }
 
-    void TearDown() override {
-        if (handle_ != nullptr) dlclose(handle_);
-    }
+    Bitmap picture(uint32_t id) const { return pictures_.picture(id); }
 
-    panel_host::Bitmap picture(uint32_t id) const {
-        const panel_abi::ResourceEntry* entry = panel_host::find_bitmap(directory_, id);
-        if (entry == nullptr) {
-            ADD_FAILURE() << "no bitmap " << id;
-            return {};
-        }
-        const panel_host::DecodedBitmap decoded = panel_host::decode_bmp(panel_host::resource_bytes(*entry));
-        EXPECT_TRUE(decoded.ok()) << "bitmap " << id << ": " << panel_host::describe(decoded.error);
-        return decoded.bitmap;
-    }
-
-    void* handle_ = nullptr;
+    ModulePictures pictures_{"autoflight"};
     const panel_abi::ResourceDirectory* directory_ = nullptr;
     Manifest manifest_;
 };
@@ -60,7 +46,7 @@ protected:
 TEST_F(AutoflightPictures, EveryManifestPictureHasItsSizeAndDepth) {
     for (const ManifestPicture& line : manifest_.pictures) {
         SCOPED_TRACE("manifest line " + std::to_string(line.line) + ", bitmap " + std::to_string(line.id));
-        const panel_host::Bitmap bitmap = picture(line.id);
+        const Bitmap bitmap = picture(line.id);
         EXPECT_EQ(bitmap.width, line.width);
         EXPECT_EQ(bitmap.height, line.height);
         EXPECT_EQ(bitmap.bits_per_pixel, line.bits);
@@ -77,11 +63,7 @@ TEST_F(AutoflightPictures, ModuleCarriesExactlyTheManifestResources) {
     EXPECT_EQ(raw, manifest_.raw_data.size());
     const std::filesystem::path res_dir = std::filesystem::path(AUTOFLIGHT_MANIFEST).parent_path();
     for (const ManifestRaw& line : manifest_.raw_data) {
-        const panel_abi::ResourceEntry* entry = panel_host::find_raw_data(directory_, line.name);
-        ASSERT_NE(entry, nullptr) << line.name;
-        const auto bytes = panel_host::resource_bytes(*entry);
-        EXPECT_EQ(std::vector<unsigned char>(bytes.begin(), bytes.end()),
-                  read_bytes((res_dir / line.file).string()))
+        EXPECT_EQ(pictures_.raw_data(line.name), read_bytes((res_dir / line.file).string()))
             << line.name;
     }
 }
@@ -140,18 +122,13 @@ protected:
     void SetUp() override {
         AutoflightPictures::SetUp();
         if (HasFatalFailure()) return;
-        std::string error;
-        panel_host::LoadedModule* module = host_.load_module(module_path("autoflight"), &error);
-        ASSERT_NE(module, nullptr) << error;
-        instance_ = host_.place(module, "autopilot", &error);
-        ASSERT_NE(instance_, panel_host::kNoInstance) << error;
-        host_.run_frame();
-        const auto& elements = host_.elements(instance_);
+        ASSERT_NE(bench_.place(autoflight_test::kAutopilot), kNoInstance) << bench_.error();
+        bench_.frame();
+        const auto& elements = bench_.elements();
         ASSERT_FALSE(elements.empty());
         face_ = picture(static_cast<uint32_t>(elements.front().element->image_id));
-        for (const panel_host::ElementState& state : elements) {
-            if (state.kind == panel_abi::kTextString) {
-                const auto* text = reinterpret_cast<const panel_abi::TextString*>(state.element);
+        for (const ElementState& state : elements) {
+            if (const panel_abi::TextString* text = GaugeBench::text_record(state)) {
                 // COLORREF 0x00BBGGRR as 0xAARRGGBB.
                 const uint32_t c = text->background_colour;
                 window_colour_ = 0xff000000 | ((c & 0xff) << 16) | (c & 0xff00) | ((c >> 16) & 0xff);
@@ -169,10 +146,8 @@ protected:
                                  << height << ": face pixels not in the window colour";
     }
 
-    panel_variables::VariableStore store_;
-    panel_host::PanelHost host_{store_};
-    panel_host::InstanceId instance_ = panel_host::kNoInstance;
-    panel_host::Bitmap face_;
+    GaugeBench bench_;
+    Bitmap face_;
     uint32_t window_colour_ = 0;
 };
 
@@ -188,9 +163,9 @@ TEST_F(AutopilotArt, FaceIsPureBlackOnlyAtItsCorners) {
 
 TEST_F(AutopilotArt, ReadoutSitsOnTheDisplayWindow) {
     int readouts = 0;
-    for (const panel_host::ElementState& state : host_.elements(instance_)) {
-        if (state.kind != panel_abi::kTextString) continue;
-        const auto* text = reinterpret_cast<const panel_abi::TextString*>(state.element);
+    for (const ElementState& state : bench_.elements()) {
+        const panel_abi::TextString* text = GaugeBench::text_record(state);
+        if (text == nullptr) continue;
         expect_window_under("readout", text->header.position.x, text->header.position.y,
                             text->box.width, text->box.height);
         ++readouts;
@@ -203,15 +178,13 @@ TEST_F(AutopilotArt, ReadoutSitsOnTheDisplayWindow) {
 // would draw as a hole.
 TEST_F(AutopilotArt, LitLegendsBlendIntoTheDisplayWindow) {
     int legends = 0;
-    for (const panel_host::ElementState& state : host_.elements(instance_)) {
+    for (const ElementState& state : bench_.elements()) {
         if (state.kind != panel_abi::kIcon) continue;
         ++legends;
         const panel_abi::Element& element = *state.element;
-        const panel_abi::ResourceEntry* lit =
-            panel_host::find_icon_case_bitmap(directory_, static_cast<uint32_t>(element.image_id), 0);
-        ASSERT_NE(lit, nullptr) << "icon " << element.image_id;
-        const panel_host::Bitmap legend = picture(lit->id);
-        SCOPED_TRACE("legend " + std::to_string(lit->id));
+        SCOPED_TRACE("legend of icon " + std::to_string(element.image_id));
+        const Bitmap legend = pictures_.icon_case(static_cast<uint32_t>(element.image_id), 0);
+        ASSERT_GT(legend.width, 0) << "icon " << element.image_id;
         expect_window_under("legend", element.position.x, element.position.y, legend.width,
                             legend.height);
         EXPECT_EQ(std::count(legend.pixels.begin(), legend.pixels.end(), kBlack), 0);

@@ -3,7 +3,7 @@
 // however far beyond the strip the pointer goes.
 #include <string>
 
-#include "quadrant_panel.h"
+#include "quadrant_gauge.h"
 
 namespace powerquad_test {
 namespace {
@@ -36,7 +36,7 @@ TEST_F(QuadrantDrag, ThePointersHeightSetsEachLever) {
     for (const Lever& lever : kLevers) {
         for (const HeightCase& c : kHeights) {
             SCOPED_TRACE(std::string(lever.name) + " lever, y = " + std::to_string(c.y));
-            drag({{lever.strip_x, 34}, {lever.strip_x, c.y}});
+            drag({on_strip(lever, 34), on_strip(lever, c.y)});
             const Events expected = {{lever.key_event, 8191}, {lever.key_event, c.sent}};
             EXPECT_EQ(take_events(), expected);
         }
@@ -46,8 +46,8 @@ TEST_F(QuadrantDrag, ThePointersHeightSetsEachLever) {
 TEST_F(QuadrantDrag, APressInTheStripSetsTheLeverAtOnce) {
     for (const Lever& lever : kLevers) {
         SCOPED_TRACE(lever.name);
-        drag({{lever.strip_x, 0}});
-        drag({{lever.strip_x, 67}});
+        drag({on_strip(lever, 0)});
+        drag({on_strip(lever, 67)});
         const Events expected = {{lever.key_event, 16383}, {lever.key_event, 240}};
         EXPECT_EQ(take_events(), expected);
     }
@@ -55,7 +55,7 @@ TEST_F(QuadrantDrag, APressInTheStripSetsTheLeverAtOnce) {
 
 // A drag sets the lever it started on, even when the pointer crosses another strip.
 TEST_F(QuadrantDrag, ADragStaysWithTheLeverItStartedOn) {
-    drag({{kPower.strip_x, 60}, {kPropeller.strip_x, 40}, {kMixture.strip_x, 20}});
+    drag({on_strip(kPower, 60), on_strip(kPropeller, 40), on_strip(kMixture, 20)});
     const Events expected = {{kPower.key_event, 1927}, {kPower.key_event, 6745},
                              {kPower.key_event, 11564}};
     EXPECT_EQ(take_events(), expected);
@@ -87,9 +87,9 @@ TEST_F(QuadrantDrag, EachColumnDragsItsLeverOrNone) {
 // Only the left button drags a lever.
 TEST_F(QuadrantDrag, TheRightButtonMovesNoLever) {
     for (const Lever& lever : kLevers) {
-        host_.mouse_press(quadrant_, lever.strip_x, 10, panel_host::MouseButton::right);
-        host_.mouse_move(quadrant_, lever.strip_x, 50);
-        host_.mouse_release();
+        press(gauge(), on_strip(lever, 10), MouseButton::right);
+        move(gauge(), on_strip(lever, 50));
+        release();
     }
     EXPECT_TRUE(take_events().empty());
 }

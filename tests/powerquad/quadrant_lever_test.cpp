@@ -1,13 +1,11 @@
 // The levers as drawn: each knob follows its own lever token and nothing else, so the
 // picture always shows the simulator's levers; and each is drawn in its colour over its
 // slot.
-#include <cairo.h>
-
 #include <cstdlib>
 #include <string>
 
-#include "panel_view/renderer.h"
-#include "quadrant_panel.h"
+#include "gauge_drawing.h"
+#include "quadrant_gauge.h"
 
 namespace powerquad_test {
 namespace {
@@ -61,7 +59,7 @@ TEST_F(QuadrantLevers, AKnobMovesWhenTheSimulatorReportsTheLeverNotWhenDragged) 
         SCOPED_TRACE(lever.name);
         frame();
         const double resting = knob_top(lever);
-        drag({{lever.strip_x, 60}, {lever.strip_x, 0}});
+        drag({on_strip(lever, 60), on_strip(lever, 0)});
         frame();
         EXPECT_EQ(knob_top(lever), resting);
 
@@ -73,34 +71,9 @@ TEST_F(QuadrantLevers, AKnobMovesWhenTheSimulatorReportsTheLeverNotWhenDragged) 
     }
 }
 
-// Reads a drawn gauge's pixels.
-class Drawing {
-public:
-    explicit Drawing(cairo_surface_t* surface) : surface_(surface) {
-        cairo_surface_flush(surface_);
-    }
-    ~Drawing() { cairo_surface_destroy(surface_); }
-    Drawing(const Drawing&) = delete;
-    Drawing& operator=(const Drawing&) = delete;
-
-    int width() const { return cairo_image_surface_get_width(surface_); }
-    int height() const { return cairo_image_surface_get_height(surface_); }
-    int red(int x, int y) const { return (at(x, y) >> 16) & 0xff; }
-    int green(int x, int y) const { return (at(x, y) >> 8) & 0xff; }
-    int blue(int x, int y) const { return at(x, y) & 0xff; }
-
-private:
-    uint32_t at(int x, int y) const {
-        const size_t stride = static_cast<size_t>(cairo_image_surface_get_stride(surface_));
-        const unsigned char* row = cairo_image_surface_get_data(surface_) + y * stride;
-        return reinterpret_cast<const uint32_t*>(row)[x];
-    }
-    cairo_surface_t* surface_;
-};
-
 // What a pixel of each knob looks like: blue, red, or (the power knob) very dark or light
 // grey.
-bool looks_like(const Lever& lever, const Drawing& d, int x, int y) {
+bool looks_like(const Lever& lever, const Pixels& d, int x, int y) {
     const int r = d.red(x, y), g = d.green(x, y), b = d.blue(x, y);
     if (same(lever, kPropeller)) return b > r + 60 && b > g + 30;
     if (same(lever, kMixture)) return r > g + 60 && r > b + 60;
@@ -108,7 +81,7 @@ bool looks_like(const Lever& lever, const Drawing& d, int x, int y) {
     return grey && (r < 0x50 || r > 0xb0);
 }
 
-bool light_grey(const Drawing& d, int x, int y) {
+bool light_grey(const Pixels& d, int x, int y) {
     const int r = d.red(x, y), g = d.green(x, y), b = d.blue(x, y);
     return std::abs(r - g) < 12 && std::abs(g - b) < 12 && r > 0xb0;
 }
@@ -116,37 +89,39 @@ bool light_grey(const Drawing& d, int x, int y) {
 // Each knob is drawn in its colour where its lever puts it, centred on its strip, and the
 // slot it runs in shows above it when the lever is back and below it when forward.
 TEST_F(QuadrantLevers, KnobsAreDrawnInTheirColoursOverTheirSlots) {
-    panel_view::GaugeRenderer renderer(host_);
+    GaugeDrawing drawing(*this);
     for (double position : {0.0, static_cast<double>(kLeverForward)}) {
         for (const Lever& lever : kLevers) set(lever.token, position);
         frame();
-        const Drawing drawing(renderer.draw_alone(quadrant_));
-        ASSERT_EQ(drawing.width(), 105);
-        ASSERT_EQ(drawing.height(), 68);
+        const Picture picture = drawing.draw(gauge());
+        const Pixels pixels(picture.get());
+        ASSERT_EQ(pixels.width(), 105);
+        ASSERT_EQ(pixels.height(), 68);
         for (const Lever& lever : kLevers) {
             SCOPED_TRACE(std::string(lever.name) + " lever at " + std::to_string(position));
+            const int strip_x = spot(lever.name).x;
             const double top = knob_top(lever);
             // The knob's middle rows, across the strip's middle column and its neighbours.
             const int middle = static_cast<int>(top) + 12;
             int coloured = 0;
             for (int y = middle - 3; y <= middle + 3; ++y)
-                for (int x = lever.strip_x - 3; x <= lever.strip_x + 3; ++x)
-                    coloured += looks_like(lever, drawing, x, y);
+                for (int x = strip_x - 3; x <= strip_x + 3; ++x)
+                    coloured += looks_like(lever, pixels, x, y);
             EXPECT_GT(coloured, 40) << "pixels of the knob's colour at its middle";
 
             // The slot: grey rim pixels in the rows the knob leaves free.
             const int free_row = position == 0.0 ? 12 : 60;
             int slot = 0;
-            for (int x = lever.strip_x - 4; x <= lever.strip_x + 4; ++x) {
-                const int r = drawing.red(x, free_row);
-                slot += r > 0x50 && r < 0xa0 && std::abs(r - drawing.blue(x, free_row)) < 12;
+            for (int x = strip_x - 4; x <= strip_x + 4; ++x) {
+                const int r = pixels.red(x, free_row);
+                slot += r > 0x50 && r < 0xa0 && std::abs(r - pixels.blue(x, free_row)) < 12;
             }
             EXPECT_GE(slot, 2) << "the slot's grey rim beside the strip's middle";
         }
         // The power knob's light stripe across its middle.
         const int stripe_row = static_cast<int>(knob_top(kPower)) + 12;
         int stripe = 0;
-        for (int x = 5; x <= 34; ++x) stripe += light_grey(drawing, x, stripe_row);
+        for (int x = 5; x <= 34; ++x) stripe += light_grey(pixels, x, stripe_row);
         EXPECT_GT(stripe, 25) << "the power knob's stripe";
     }
 }

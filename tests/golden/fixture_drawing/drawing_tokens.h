@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "panel_abi/vocabulary/failures.h"
+
 namespace fixture_drawing {
 
 namespace token {
@@ -20,6 +22,7 @@ constexpr uint32_t kHiddenIconShown = 0x909; // 1 shows the icon that is hidden 
 }  // namespace token
 
 // Failures that blank the lamp.
-constexpr uint32_t kLampFailureKeys[] = {0x14, 0x15};
+constexpr uint32_t kLampFailureKeys[] = {panel_abi::failure::kElectrical,
+                                         panel_abi::failure::kAvionics};
 
 }  // namespace fixture_drawing

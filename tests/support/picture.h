@@ -5,11 +5,11 @@
 
 #include <memory>
 
-namespace golden {
+namespace gauge_test {
 
 struct SurfaceRelease {
     void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
 };
 using Picture = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
 
-}  // namespace golden
+}  // namespace gauge_test

@@ -1,10 +1,11 @@
-// Once every test has run, hand back the fonts and patterns that cairo and fontconfig keep
-// for the whole process, so that a leak checker sees only what the tests themselves lost.
+// Once every test of the program has run, hand back the fonts and patterns that cairo and
+// fontconfig keep for the whole process, so that a leak checker sees only what the tests
+// themselves lost. Linked into every test program that draws.
 #include <gtest/gtest.h>
 
 #include "panel_view/renderer.h"
 
-namespace halann_test {
+namespace gauge_test {
 namespace {
 
 class DrawingCaches : public ::testing::Environment {
@@ -16,4 +17,4 @@ public:
     ::testing::AddGlobalTestEnvironment(new DrawingCaches);
 
 }  // namespace
-}  // namespace halann_test
+}  // namespace gauge_test
