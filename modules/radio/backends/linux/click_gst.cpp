@@ -145,6 +145,16 @@ extern "C" void click_play(void) {
 }
 
 extern "C" void click_release(void) {
+    if (click.source != nullptr && click.pipeline != nullptr) {
+        // The clicks already asked for play out before the pipeline goes (a second at most,
+        // so that teardown never hangs on a stuck device).
+        gst_app_src_end_of_stream(GST_APP_SRC(click.source));
+        GstBus* bus = gst_element_get_bus(click.pipeline);
+        if (GstMessage* message = gst_bus_timed_pop_filtered(
+                bus, GST_SECOND, static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR)))
+            gst_message_unref(message);
+        gst_object_unref(bus);
+    }
     if (click.source != nullptr) gst_object_unref(click.source);
     click.source = nullptr;
     pipeline_release(&click.pipeline);
