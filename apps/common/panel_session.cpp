@@ -27,6 +27,11 @@ bool PanelSession::set_number(uint32_t token, double value) { return store_.set_
 bool PanelSession::set_integer(uint32_t token, int64_t value) { return store_.set_integer(token, value); }
 bool PanelSession::set_text(uint32_t token, const std::string& text) { return store_.set_text(token, text); }
 
+void PanelSession::send_key_event(const panel_abi::KeyEvent& event) {
+    if (aircraft_) aircraft_->apply(event);
+    if (key_observer_) key_observer_(event);
+}
+
 void PanelSession::on_key_event(std::function<void(const panel_abi::KeyEvent&)> observer) {
     key_observer_ = std::move(observer);
 }

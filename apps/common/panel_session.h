@@ -47,6 +47,10 @@ public:
     bool set_integer(uint32_t token, int64_t value);
     bool set_text(uint32_t token, const std::string& text);
 
+    // A key event from outside the gauges (a script, a benchmark), as a gauge would send it:
+    // the aircraft acts on it, then the observer sees it.
+    void send_key_event(const panel_abi::KeyEvent& event);
+
     // Where each key event goes after the aircraft has acted on it.
     void on_key_event(std::function<void(const panel_abi::KeyEvent&)> observer);
 
