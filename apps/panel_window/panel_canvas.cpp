@@ -100,10 +100,10 @@ PixelRect PanelCanvas::placed_rect(const PanelGauge& gauge) const {
 }
 
 // Turned and scaled pictures are sampled by stepping from where their drawing starts: along
-// each row for a turned picture, and also from row to row for a scaled one. A region drawn
+// each row for a turned or shrunk picture, and also from row to row for an enlarged one. A region drawn
 // from a different starting column or row can land a sample a rounding step away. Rectangles
 // are therefore widened to the whole width of every gauge they touch, to the whole gauge when
-// it is drawn scaled, and overlapping ones joined, until they settle.
+// it is drawn enlarged, and overlapping ones joined, until they settle.
 std::vector<PixelRect> PanelCanvas::whole_gauge_rows(std::vector<PixelRect> rects) const {
     bool widened = true;
     while (widened) {
@@ -114,8 +114,11 @@ std::vector<PixelRect> PanelCanvas::whole_gauge_rows(std::vector<PixelRect> rect
                 if (!panel_.window_visible(gauge.window)) continue;
                 const PixelRect placed = placed_rect(gauge);
                 if (!intersects(rect, placed)) continue;
-                const bool scaled = gauge.width != gauge.design_width || gauge.height != gauge.design_height;
-                const PixelRect reach = scaled ? bounding(rect, placed)
+                // A gauge shrunk along either axis is drawn through a filter that starts each
+                // row afresh; one only enlarged steps from row to row as well.
+                const bool enlarged = (gauge.width != gauge.design_width || gauge.height != gauge.design_height) &&
+                                      gauge.width >= gauge.design_width && gauge.height >= gauge.design_height;
+                const PixelRect reach = enlarged ? bounding(rect, placed)
                                                : bounding(rect, {placed.x, rect.y, placed.width, rect.height});
                 if (reach.x != rect.x || reach.y != rect.y || reach.width != rect.width || reach.height != rect.height) {
                     rect = reach;
