@@ -66,6 +66,11 @@ void PanelSession::apply_failures() {
     }
 }
 
+void PanelSession::send_key_event(const panel_abi::KeyEvent& event) {
+    if (aircraft_) aircraft_->apply(event);
+    if (key_observer_) key_observer_(event);
+}
+
 void PanelSession::on_key_event(std::function<void(const panel_abi::KeyEvent&)> observer) {
     key_observer_ = std::move(observer);
 }

@@ -53,6 +53,10 @@ public:
     // the aircraft's power takes it away (main bus: 0x14, avionics bus: 0x15).
     void set_failure(uint32_t key, bool active);
 
+    // A key event from outside the gauges (a script, a benchmark), as a gauge would send it:
+    // the aircraft acts on it, then the observer sees it.
+    void send_key_event(const panel_abi::KeyEvent& event);
+
     // Where each key event goes after the aircraft has acted on it.
     void on_key_event(std::function<void(const panel_abi::KeyEvent&)> observer);
 

@@ -12,6 +12,53 @@ namespace {
 
 // The panel's own colour behind the gauges of a window.
 constexpr double kPanelGrey = 0.18;
+// Canvas pixels around an element's box that its filtered pictures may still touch.
+constexpr int kFilterMargin = 2;
+
+bool intersects(const PixelRect& a, const PixelRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+PixelRect bounding(const PixelRect& a, const PixelRect& b) {
+    const int left = std::min(a.x, b.x);
+    const int top = std::min(a.y, b.y);
+    const int right = std::max(a.x + a.width, b.x + b.width);
+    const int bottom = std::max(a.y + a.height, b.y + b.height);
+    return {left, top, right - left, bottom - top};
+}
+
+PixelRect intersection(const PixelRect& a, const PixelRect& b) {
+    const int left = std::max(a.x, b.x);
+    const int top = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.width, b.x + b.width);
+    const int bottom = std::min(a.y + a.height, b.y + b.height);
+    return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+}
+
+PixelRect clipped(const PixelRect& rect, int width, int height) {
+    const int left = std::clamp(rect.x, 0, width);
+    const int top = std::clamp(rect.y, 0, height);
+    const int right = std::clamp(rect.x + rect.width, 0, width);
+    const int bottom = std::clamp(rect.y + rect.height, 0, height);
+    return {left, top, right - left, bottom - top};
+}
+
+// Overlapping rectangles become their bounding rectangle, so no pixel is drawn twice.
+std::vector<PixelRect> merged(std::vector<PixelRect> rects) {
+    bool merging = true;
+    while (merging) {
+        merging = false;
+        for (size_t a = 0; a < rects.size() && !merging; ++a)
+            for (size_t b = a + 1; b < rects.size(); ++b)
+                if (intersects(rects[a], rects[b])) {
+                    rects[a] = bounding(rects[a], rects[b]);
+                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(b));
+                    merging = true;
+                    break;
+                }
+    }
+    return rects;
+}
 
 }  // namespace
 
@@ -29,7 +76,9 @@ PanelCanvas::PanelCanvas(const std::string& module_dir, const std::string& panel
     }
 }
 
-void PanelCanvas::draw(cairo_t* cr) {
+void PanelCanvas::draw(cairo_t* cr) { draw_panel(cr, nullptr); }
+
+void PanelCanvas::draw_panel(cairo_t* cr, const PixelRect* region) {
     cairo_save(cr);
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
@@ -40,12 +89,106 @@ void PanelCanvas::draw(cairo_t* cr) {
         cairo_set_source_rgb(cr, kPanelGrey, kPanelGrey, kPanelGrey);
         cairo_rectangle(cr, window.x, window.y, window.width, window.height);
         cairo_fill(cr);
-        for (const PanelGauge& gauge : panel_.gauges())
-            if (gauge.window == index)
-                renderer_.draw(cr, gauge.instance, window.x + gauge.x, window.y + gauge.y,
-                               gauge.width, gauge.height);
+        for (const PanelGauge& gauge : panel_.gauges()) {
+            if (gauge.window != index) continue;
+            if (region != nullptr && !intersects(*region, placed_rect(gauge))) continue;
+            renderer_.draw(cr, gauge.instance, window.x + gauge.x, window.y + gauge.y, gauge.width, gauge.height);
+        }
     }
     cairo_restore(cr);
+}
+
+PixelRect PanelCanvas::placed_rect(const PanelGauge& gauge) const {
+    const PanelWindow& window = panel_.config().windows[gauge.window];
+    return {window.x + gauge.x, window.y + gauge.y, gauge.width, gauge.height};
+}
+
+// Turned and scaled pictures are sampled by stepping from where their drawing starts: along
+// each row for a turned or shrunk picture, and also from row to row for an enlarged one. A region drawn
+// from a different starting column or row can land a sample a rounding step away. Rectangles
+// are therefore widened to the whole width of every gauge they touch, to the whole gauge when
+// it is drawn enlarged, and overlapping ones joined, until they settle.
+std::vector<PixelRect> PanelCanvas::whole_gauge_rows(std::vector<PixelRect> rects) const {
+    bool widened = true;
+    while (widened) {
+        widened = false;
+        rects = merged(std::move(rects));
+        for (PixelRect& rect : rects)
+            for (const PanelGauge& gauge : panel_.gauges()) {
+                if (!panel_.window_visible(gauge.window)) continue;
+                const PixelRect placed = placed_rect(gauge);
+                if (!intersects(rect, placed)) continue;
+                // A gauge shrunk along either axis is drawn through a filter that starts each
+                // row afresh; one only enlarged steps from row to row as well.
+                const bool enlarged = (gauge.width != gauge.design_width || gauge.height != gauge.design_height) &&
+                                      gauge.width >= gauge.design_width && gauge.height >= gauge.design_height;
+                const PixelRect reach = enlarged ? bounding(rect, placed)
+                                               : bounding(rect, {placed.x, rect.y, placed.width, rect.height});
+                if (reach.x != rect.x || reach.y != rect.y || reach.width != rect.width || reach.height != rect.height) {
+                    rect = reach;
+                    widened = true;
+                }
+            }
+    }
+    return rects;
+}
+
+std::vector<PixelRect> PanelCanvas::draw_changes(cairo_surface_t* canvas, const std::vector<PixelRect>& also) {
+    const auto& windows = panel_.config().windows;
+    const auto& gauges = panel_.gauges();
+    bool everything = !drawn_once_;
+    windows_shown_.resize(windows.size());
+    for (size_t index = 0; index < windows.size(); ++index) {
+        const bool shown = panel_.window_visible(index);
+        if (shown != windows_shown_[index]) everything = true;
+        windows_shown_[index] = shown;
+    }
+    std::vector<PixelRect> rects = also;
+    drawn_.resize(gauges.size());
+    std::vector<panel_view::DesignBox> boxes;
+    for (size_t index = 0; index < gauges.size(); ++index) {
+        const PanelGauge& gauge = gauges[index];
+        // Every gauge's kept state follows its elements, shown or not, so a window that
+        // opens later starts from the present.
+        boxes.clear();
+        const bool whole = drawn_[index].update(
+            session_.host().elements(gauge.instance),
+            [&](const panel_host::ElementState& state) { return renderer_.element_box(gauge.instance, state); },
+            boxes);
+        if (!panel_.window_visible(gauge.window)) continue;
+        const PixelRect placed = placed_rect(gauge);
+        if (whole) {
+            rects.push_back(placed);
+            continue;
+        }
+        const double scale_x = gauge.design_width > 0 ? double(gauge.width) / gauge.design_width : 1.0;
+        const double scale_y = gauge.design_height > 0 ? double(gauge.height) / gauge.design_height : 1.0;
+        for (const panel_view::DesignBox& box : boxes) {
+            // Out to whole pixels, with a margin for what filtering spreads into neighbours.
+            const int left = static_cast<int>(std::floor(placed.x + box.left * scale_x)) - kFilterMargin;
+            const int top = static_cast<int>(std::floor(placed.y + box.top * scale_y)) - kFilterMargin;
+            const int right = static_cast<int>(std::ceil(placed.x + box.right * scale_x)) + kFilterMargin;
+            const int bottom = static_cast<int>(std::ceil(placed.y + box.bottom * scale_y)) + kFilterMargin;
+            const PixelRect within = intersection({left, top, right - left, bottom - top}, placed);
+            if (within.width > 0 && within.height > 0) rects.push_back(within);
+        }
+    }
+    drawn_once_ = true;
+    if (everything) rects = {{0, 0, canvas_width_, canvas_height_}};
+
+    std::vector<PixelRect> drawn;
+    for (PixelRect rect : whole_gauge_rows(std::move(rects))) {
+        rect = clipped(rect, canvas_width_, canvas_height_);
+        if (rect.width <= 0 || rect.height <= 0) continue;
+        cairo_t* cr = cairo_create(canvas);
+        cairo_rectangle(cr, rect.x, rect.y, rect.width, rect.height);
+        cairo_clip(cr);
+        draw_panel(cr, &rect);
+        cairo_destroy(cr);
+        drawn.push_back(rect);
+    }
+    cairo_surface_flush(canvas);
+    return drawn;
 }
 
 bool PanelCanvas::write_png(const std::string& path, int scale) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "panel_session.h"
+#include "panel_view/drawn_state.h"
 #include "panel_view/panel.h"
 #include "panel_view/renderer.h"
 
@@ -26,6 +27,11 @@ struct GaugePoint {
 // A rectangle of the canvas.
 struct CanvasRect {
     double x = 0, y = 0, width = 0, height = 0;
+};
+
+// A rectangle of the canvas in whole pixels.
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
 };
 
 class PanelCanvas {
@@ -47,7 +53,15 @@ public:
 
     int canvas_width() const { return canvas_width_; }
     int canvas_height() const { return canvas_height_; }
+    // The whole panel drawn from scratch.
     void draw(cairo_t* cr);
+    // Bring a canvas kept from frame to frame (canvas_width × canvas_height, nothing else
+    // drawing on it but this) up to date: only the places of elements that changed since the
+    // last call (where they were and where they are), and the given rectangles, are drawn
+    // again, every gauge that reaches into them included, and they come out
+    // exactly as a whole redraw would draw them. The first call, and any call after a panel
+    // window was shown or hidden, draws everything. Returns the rectangles drawn.
+    std::vector<PixelRect> draw_changes(cairo_surface_t* canvas, const std::vector<PixelRect>& also = {});
     // The panel drawn once into a PNG file, `scale` picture pixels per panel pixel.
     bool write_png(const std::string& path, int scale = 1);
 
@@ -67,7 +81,15 @@ public:
     void dismiss_notice();
     std::vector<panel_host::HostMessage> take_notices();
 
+    panel_apps::PanelSession& session() { return session_; }
+
 private:
+    // The panel as a whole redraw paints it, limited to the gauges that touch `region` when
+    // one is given (the caller clips to it).
+    void draw_panel(cairo_t* cr, const PixelRect* region);
+    PixelRect placed_rect(const panel_view::PanelGauge& gauge) const;
+    std::vector<PixelRect> whole_gauge_rows(std::vector<PixelRect> rects) const;
+
     panel_apps::PanelSession session_;
     panel_view::Panel panel_;
     panel_view::GaugeRenderer renderer_;
@@ -75,6 +97,10 @@ private:
     std::deque<panel_host::HostMessage> notices_;
     int canvas_width_ = 1;
     int canvas_height_ = 1;
+    // What each gauge looked like, and which windows were shown, at the last draw_changes.
+    std::vector<panel_view::DrawnState> drawn_;
+    std::vector<bool> windows_shown_;
+    bool drawn_once_ = false;
 };
 
 }  // namespace panel_window

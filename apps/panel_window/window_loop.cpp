@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "cursors.h"
 #include "notice_dialog.h"
@@ -44,8 +47,9 @@ Tooltip tooltip_under(PanelCanvas& panel, const Pointer& pointer, int32_t& curso
 }
 
 // The tooltip goes just below what it describes, or just above it when there is no room
-// below, so that it never hides the readout or control the pilot is looking at.
-void draw_tooltip(cairo_t* cr, const Tooltip& tooltip, int pointer_x, int canvas_width, int canvas_height) {
+// below, so that it never hides the readout or control the pilot is looking at. Returns the
+// pixels it covers, its outline included.
+PixelRect draw_tooltip(cairo_t* cr, const Tooltip& tooltip, int pointer_x, int canvas_width, int canvas_height) {
     constexpr double kGap = 3;
     constexpr double kHeight = 20;
     const std::string& text = tooltip.text;
@@ -70,6 +74,10 @@ void draw_tooltip(cairo_t* cr, const Tooltip& tooltip, int pointer_x, int canvas
     cairo_stroke(cr);
     cairo_move_to(cr, left + 5, top + 15);
     cairo_show_text(cr, text.c_str());
+    const int covered_left = static_cast<int>(std::floor(left)) - 1;
+    const int covered_top = static_cast<int>(std::floor(top)) - 1;
+    return {covered_left, covered_top, static_cast<int>(std::ceil(left + width)) + 1 - covered_left,
+            static_cast<int>(std::ceil(top + height)) + 1 - covered_top};
 }
 
 // A click on the notice waiting to be read goes to it (OK dismisses it), not to the gauges.
@@ -86,9 +94,29 @@ bool dismisses_notice(SDL_Keycode key) {
     return key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE || key == SDLK_SPACE;
 }
 
-void handle_event(PanelCanvas& panel, const SDL_Event& event, Pointer& pointer, bool& running) {
+PixelRect clipped_to(const PixelRect& rect, int width, int height) {
+    const int left = std::max(rect.x, 0);
+    const int top = std::max(rect.y, 0);
+    const int right = std::min(rect.x + rect.width, width);
+    const int bottom = std::min(rect.y + rect.height, height);
+    return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+}
+
+// Only the rectangles that changed go to the window's texture.
+void upload(SDL_Texture* texture, cairo_surface_t* canvas, const std::vector<PixelRect>& rects) {
+    const unsigned char* pixels = cairo_image_surface_get_data(canvas);
+    const int stride = cairo_image_surface_get_stride(canvas);
+    for (const PixelRect& rect : rects) {
+        if (rect.width <= 0 || rect.height <= 0) continue;
+        const SDL_Rect area{rect.x, rect.y, rect.width, rect.height};
+        SDL_UpdateTexture(texture, &area, pixels + rect.y * stride + rect.x * 4, stride);
+    }
+}
+
+void handle_event(PanelCanvas& panel, const SDL_Event& event, Pointer& pointer, bool& running, bool& repaint) {
     switch (event.type) {
     case SDL_QUIT: running = false; break;
+    case SDL_WINDOWEVENT: repaint = true; break;
     case SDL_KEYDOWN:
         if (dismisses_notice(event.key.keysym.sym)) panel.dismiss_notice();
         break;
@@ -152,11 +180,15 @@ int run_window(PanelCanvas& panel, const WindowOptions& options) {
         cairo_surface_t* canvas = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
         Pointer pointer;
         bool running = true;
+        bool repaint = true;
+        // The tooltip is drawn over the kept canvas, so the gauges under it are drawn again
+        // on the next frame.
+        std::vector<PixelRect> under_tooltip;
         int frames = 0;
         Uint32 next_frame = SDL_GetTicks();
         while (running) {
             SDL_Event event;
-            while (SDL_PollEvent(&event)) handle_event(panel, event, pointer, running);
+            while (SDL_PollEvent(&event)) handle_event(panel, event, pointer, running, repaint);
 
             panel.advance_frame();
             ++pointer.resting_frames;
@@ -164,20 +196,38 @@ int run_window(PanelCanvas& panel, const WindowOptions& options) {
             const Tooltip tooltip = tooltip_under(panel, pointer, cursor);
             cursors.show(cursor);
 
-            cairo_t* cr = cairo_create(canvas);
-            panel.draw(cr);
+            std::vector<PixelRect> changed = panel.draw_changes(canvas, under_tooltip);
+            under_tooltip.clear();
             if (!tooltip.text.empty() && pointer.resting_frames >= kTooltipDelayFrames &&
-                pointer.pressed == panel_host::kNoInstance)
-                draw_tooltip(cr, tooltip, pointer.x, width, height);
-            if (const panel_host::HostMessage* notice = panel.notice())
-                draw_notice(cr, notice_dialog(*notice, width, height), *notice);
-            cairo_destroy(cr);
-            cairo_surface_flush(canvas);
-            SDL_UpdateTexture(texture, nullptr, cairo_image_surface_get_data(canvas),
-                              cairo_image_surface_get_stride(canvas));
-            SDL_RenderClear(renderer);
-            SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-            SDL_RenderPresent(renderer);
+                pointer.pressed == panel_host::kNoInstance) {
+                cairo_t* cr = cairo_create(canvas);
+                const PixelRect covered = draw_tooltip(cr, tooltip, pointer.x, width, height);
+                cairo_destroy(cr);
+                cairo_surface_flush(canvas);
+                under_tooltip.push_back(covered);
+                changed.push_back(clipped_to(covered, width, height));
+            }
+            // A notice waiting to be read stands over the panel, repaired like the tooltip.
+            if (const panel_host::HostMessage* notice = panel.notice()) {
+                const NoticeDialog dialog = notice_dialog(*notice, width, height);
+                cairo_t* cr = cairo_create(canvas);
+                draw_notice(cr, dialog, *notice);
+                cairo_destroy(cr);
+                cairo_surface_flush(canvas);
+                const PixelRect covered{static_cast<int>(dialog.frame.x), static_cast<int>(dialog.frame.y),
+                                        static_cast<int>(dialog.frame.width) + 1,
+                                        static_cast<int>(dialog.frame.height) + 1};
+                under_tooltip.push_back(covered);
+                changed.push_back(clipped_to(covered, width, height));
+            }
+            upload(texture, canvas, changed);
+            // A frame in which nothing changed leaves the window as it is.
+            if (!changed.empty() || repaint) {
+                SDL_RenderClear(renderer);
+                SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+                SDL_RenderPresent(renderer);
+                repaint = false;
+            }
 
             if (options.quit_after_frames > 0 && ++frames >= options.quit_after_frames) running = false;
             // A steady frame rate: wait for the next frame's time, never catching up in bursts.

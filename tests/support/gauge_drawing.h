@@ -13,7 +13,7 @@
 #include "gauge_bench.h"
 #include "picture.h"
 
-namespace panel_host {
+namespace panel_view {
 class GaugeRenderer;
 }
 

@@ -3,6 +3,7 @@
 #include <cairo-ft.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -31,40 +32,48 @@ void set_colour(cairo_t* cr, uint32_t colorref) {
                          ((colorref >> 16) & 0xff) / 255.0);
 }
 
+// True when the current transform moves whole pixels only: a picture placed at (x, y) then
+// lands pixel for pixel on the surface.
+bool lands_on_whole_pixels(cairo_t* cr, double x, double y) {
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    if (matrix.xx != 1.0 || matrix.yy != 1.0 || matrix.xy != 0.0 || matrix.yx != 0.0) return false;
+    const double left = matrix.x0 + x;
+    const double top = matrix.y0 + y;
+    return left == std::floor(left) && top == std::floor(top);
+}
+
+// A picture that lands on whole pixels is copied; a scaled, turned or shifted one is filtered.
 void paint_at(cairo_t* cr, cairo_surface_t* surface, double x, double y) {
     cairo_set_source_surface(cr, surface, x, y);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_pattern_set_filter(cairo_get_source(cr),
+                             lands_on_whole_pixels(cr, x, y) ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
     cairo_paint(cr);
 }
 
-void draw_text(cairo_t* cr, const TextString& text, const std::string& shown) {
+// Where a text's glyphs go in its box, and at what size: worked out once and kept while the
+// text, its box, font, format and the drawing's scale stay the same.
+TextLayout lay_out_text(cairo_t* cr, const TextString& text, const std::string& shown) {
     const double x = text.header.position.x;
     const double y = text.header.position.y;
     const double width = text.box.width;
     const double height = text.box.height;
-    if (width <= 0 || height <= 0) return;
-    cairo_save(cr);
-    cairo_rectangle(cr, x, y, width, height);
-    cairo_clip(cr);
-    // Pure black is this host's transparent colour, for texts as for pictures: a readout on
-    // a black background sits straight on the screen behind it, so an empty one is invisible
-    // on a glass display whatever shade its screen is.
-    if ((text.background_colour & 0xffffff) != 0) {
-        set_colour(cr, text.background_colour);
-        cairo_paint(cr);
-    }
-
+    TextLayout layout;
     char face[kFontNameBytes + 1] = {};
     std::memcpy(face, text.font_name, kFontNameBytes);
-    cairo_select_font_face(cr, face, CAIRO_FONT_SLANT_NORMAL,
-                           text.font_weight >= 600 ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    layout.face = cairo_toy_font_face_create(face, CAIRO_FONT_SLANT_NORMAL,
+                                             text.font_weight >= 600 ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_save(cr);
+    cairo_set_font_face(cr, layout.face);
     // The box height sets the character height, as the simulator sizes its gauge fonts.
-    cairo_set_font_size(cr, height);
+    layout.size = height;
+    cairo_set_font_size(cr, layout.size);
     cairo_text_extents_t extents;
     cairo_text_extents(cr, shown.c_str(), &extents);
     // A text wider than its box is set smaller rather than losing its ends.
     if (extents.x_advance > width) {
-        cairo_set_font_size(cr, height * width / extents.x_advance);
+        layout.size = height * width / extents.x_advance;
+        cairo_set_font_size(cr, layout.size);
         cairo_text_extents(cr, shown.c_str(), &extents);
     }
     cairo_font_extents_t font;
@@ -82,10 +91,46 @@ void draw_text(cairo_t* cr, const TextString& text, const std::string& shown) {
     else if (text.format & kFormatBottom)
         top = y + height - line;
 
-    set_colour(cr, text.text_colour);
+    // The origin goes through the current point, as showing the text would take it.
     cairo_move_to(cr, std::round(left), top + font.ascent);
-    cairo_show_text(cr, shown.c_str());
+    double origin_x = 0, origin_y = 0;
+    cairo_get_current_point(cr, &origin_x, &origin_y);
+    cairo_new_path(cr);
+    cairo_glyph_t* glyphs = nullptr;
+    int count = 0;
+    if (cairo_scaled_font_text_to_glyphs(cairo_get_scaled_font(cr), origin_x, origin_y, shown.c_str(),
+                                         static_cast<int>(shown.size()), &glyphs, &count, nullptr, nullptr,
+                                         nullptr) == CAIRO_STATUS_SUCCESS) {
+        layout.glyphs.assign(glyphs, glyphs + count);
+        cairo_glyph_free(glyphs);
+    }
     cairo_restore(cr);
+    return layout;
+}
+
+bool same_layout_key(const TextLayoutKey& a, const TextLayoutKey& b) {
+    return a.text == b.text && a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height &&
+           a.format == b.format && a.font_weight == b.font_weight && a.font_name == b.font_name &&
+           a.xx == b.xx && a.yx == b.yx && a.xy == b.xy && a.yy == b.yy;
+}
+
+TextLayoutKey layout_key(cairo_t* cr, const TextString& text, const std::string& shown) {
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    TextLayoutKey key;
+    key.text = shown;
+    key.x = text.header.position.x;
+    key.y = text.header.position.y;
+    key.width = text.box.width;
+    key.height = text.box.height;
+    key.format = text.format;
+    key.font_weight = text.font_weight;
+    key.font_name.assign(text.font_name, strnlen(text.font_name, kFontNameBytes));
+    key.xx = matrix.xx;
+    key.yx = matrix.yx;
+    key.xy = matrix.xy;
+    key.yy = matrix.yy;
+    return key;
 }
 
 }  // namespace
@@ -95,6 +140,40 @@ GaugeRenderer::GaugeRenderer(const PanelHost& host) : host_(host) { install_font
 GaugeRenderer::~GaugeRenderer() {
     for (auto& [key, surface] : pictures_)
         if (surface != nullptr) cairo_surface_destroy(surface);
+    for (auto& [element, kept] : texts_)
+        if (kept.layout.face != nullptr) cairo_font_face_destroy(kept.layout.face);
+}
+
+void GaugeRenderer::draw_text(cairo_t* cr, const TextString& text, const std::string& shown) {
+    const double x = text.header.position.x;
+    const double y = text.header.position.y;
+    const double width = text.box.width;
+    const double height = text.box.height;
+    if (width <= 0 || height <= 0) return;
+    cairo_save(cr);
+    cairo_rectangle(cr, x, y, width, height);
+    cairo_clip(cr);
+    // Pure black is this host's transparent colour, for texts as for pictures: a readout on
+    // a black background sits straight on the screen behind it, so an empty one is invisible
+    // on a glass display whatever shade its screen is.
+    if ((text.background_colour & 0xffffff) != 0) {
+        set_colour(cr, text.background_colour);
+        cairo_paint(cr);
+    }
+
+    TextLayoutKey key = layout_key(cr, text, shown);
+    KeptText& kept = texts_[&text];
+    if (kept.layout.face == nullptr || !same_layout_key(kept.key, key)) {
+        if (kept.layout.face != nullptr) cairo_font_face_destroy(kept.layout.face);
+        kept.layout = lay_out_text(cr, text, shown);
+        kept.key = std::move(key);
+    }
+    cairo_set_font_face(cr, kept.layout.face);
+    cairo_set_font_size(cr, kept.layout.size);
+    set_colour(cr, text.text_colour);
+    if (!kept.layout.glyphs.empty())
+        cairo_show_glyphs(cr, kept.layout.glyphs.data(), static_cast<int>(kept.layout.glyphs.size()));
+    cairo_restore(cr);
 }
 
 cairo_surface_t* GaugeRenderer::picture(const panel_abi::ResourceDirectory* resources, int32_t id, bool black_transparent) {
@@ -164,6 +243,48 @@ void GaugeRenderer::draw_element(cairo_t* cr, const panel_abi::ResourceDirectory
         draw_text(cr, *reinterpret_cast<const TextString*>(state.element), state.text);
         break;
     default: break;
+    }
+}
+
+namespace {
+
+DesignBox picture_box(cairo_surface_t* surface, double x, double y) {
+    if (surface == nullptr) return {};
+    return {x, y, x + cairo_image_surface_get_width(surface), y + cairo_image_surface_get_height(surface)};
+}
+
+}  // namespace
+
+DesignBox GaugeRenderer::element_box(InstanceId instance, const ElementState& state) {
+    if (!state.drawn || state.element == nullptr) return {};
+    const panel_abi::ResourceDirectory* resources = host_.resources_of(instance);
+    const Element& element = *state.element;
+    const bool transparent = (element.image_flags & kImageBlackTransparent) != 0;
+    const double x = element.position.x;
+    const double y = element.position.y;
+    switch (state.kind) {
+    case kStaticImage: return picture_box(picture(resources, element.image_id, transparent), x, y);
+    case kIcon: return picture_box(case_picture(resources, element.image_id, state.icon_case, transparent), x, y);
+    case kSlider:
+        return picture_box(picture(resources, element.image_id, transparent), x + state.slider_x, y + state.slider_y);
+    case kNeedle: {
+        cairo_surface_t* surface = picture(resources, element.image_id, transparent);
+        if (surface == nullptr) return {};
+        // Whatever the angle, the needle stays within the circle about its pivot that holds
+        // its picture's farthest corner.
+        const double width = cairo_image_surface_get_width(surface);
+        const double height = cairo_image_surface_get_height(surface);
+        const double reach_x = std::max(std::abs(double(element.offset.x)), std::abs(width - element.offset.x));
+        const double reach_y = std::max(std::abs(double(element.offset.y)), std::abs(height - element.offset.y));
+        const double radius = std::hypot(reach_x, reach_y);
+        return {x - radius, y - radius, x + radius, y + radius};
+    }
+    case kSprite: return picture_box(picture(resources, element.image_id + 1, true), x, y);
+    case kTextString: {
+        const auto& text = *reinterpret_cast<const TextString*>(state.element);
+        return {x, y, x + text.box.width, y + text.box.height};
+    }
+    default: return {};
     }
 }
 

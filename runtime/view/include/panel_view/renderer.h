@@ -7,9 +7,13 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <tuple>
+#include <unordered_map>
+#include <vector>
 
 #include "panel_host/panel_host.h"
+#include "panel_view/drawn_state.h"
 
 namespace panel_view {
 
@@ -25,6 +29,24 @@ void install_font_aliases();
 // any more (after the last renderer is gone), so that a leak checker sees a clean exit.
 void release_drawing_caches();
 
+// What a text's layout depends on: the text, its box, font and format, and the drawing's
+// scale and turn.
+struct TextLayoutKey {
+    std::string text;
+    double x = 0, y = 0, width = 0, height = 0;
+    uint32_t format = 0;
+    int32_t font_weight = 0;
+    std::string font_name;
+    double xx = 1, yx = 0, xy = 0, yy = 1;
+};
+
+// A text laid out: its font, the size that fits the box, and its glyphs in place.
+struct TextLayout {
+    cairo_font_face_t* face = nullptr;
+    double size = 0;
+    std::vector<cairo_glyph_t> glyphs;
+};
+
 class GaugeRenderer {
 public:
     explicit GaugeRenderer(const PanelHost& host);
@@ -34,6 +56,10 @@ public:
 
     // Draw the instance as its last frame left it, its design size scaled onto the rectangle.
     void draw(cairo_t* cr, InstanceId instance, double x, double y, double width, double height);
+
+    // The box in the instance's design pixels that an element's drawing can touch as its
+    // state stands (empty when it draws nothing).
+    DesignBox element_box(InstanceId instance, const ElementState& state);
 
     // The instance alone at its design size, as an image surface (caller destroys it).
     cairo_surface_t* draw_alone(InstanceId instance);
@@ -45,9 +71,17 @@ private:
     cairo_surface_t* case_picture(const panel_abi::ResourceDirectory* resources, int32_t first_id, int icon_case,
                                   bool black_transparent);
     void draw_element(cairo_t* cr, const panel_abi::ResourceDirectory* resources, const ElementState& state);
+    // A text in its box; its layout is kept while what it depends on stays the same.
+    void draw_text(cairo_t* cr, const panel_abi::TextString& text, const std::string& shown);
+
+    struct KeptText {
+        TextLayoutKey key;
+        TextLayout layout;
+    };
 
     const PanelHost& host_;
     std::map<std::tuple<const panel_abi::ResourceDirectory*, int32_t, bool>, cairo_surface_t*> pictures_;
+    std::unordered_map<const panel_abi::TextString*, KeptText> texts_;
 };
 
 }  // namespace panel_view

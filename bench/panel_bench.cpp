@@ -1,0 +1,231 @@
+// Times the default panel's frames against the cheapest thing a frame could cost: one memcpy
+// of the frame's bytes, measured in the same run. Prints one JSON object a line.
+//
+//   panel_bench --modules DIR --panel FILE            drawing and frame figures
+//   panel_bench --modules DIR --panel FILE --process  start-up time and resident memory of a
+//                                                     fresh panel after 1000 frames
+//   --whole-frames  every frame drawn from scratch and handed over whole, as a window that
+//                   does not follow changes would: the figures to compare with
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "panel_canvas.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double microseconds_since(Clock::time_point start) {
+    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> samples) {
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
+}
+
+double mean(const std::vector<double>& samples) {
+    double sum = 0;
+    for (double sample : samples) sum += sample;
+    return sum / static_cast<double>(samples.size());
+}
+
+// One memcpy of a frame's bytes, in microseconds: the median of many, both buffers touched
+// first so that no page is mapped during the timing.
+double frame_memcpy_us(size_t bytes) {
+    std::vector<unsigned char> from(bytes, 0x5a), to(bytes, 0);
+    std::vector<double> samples;
+    for (int round = 0; round < 200; ++round) {
+        const auto start = Clock::now();
+        std::memcpy(to.data(), from.data(), bytes);
+        samples.push_back(microseconds_since(start));
+        from[round % bytes] ^= to[(round * 7919) % bytes];  // keep the copies observable
+    }
+    return median(samples);
+}
+
+// The window's texture stands in for the window: the changed rectangles are copied into it
+// as the window uploads them.
+struct Texture {
+    int width, height;
+    std::vector<unsigned char> pixels;
+    Texture(int w, int h) : width(w), height(h), pixels(size_t(w) * h * 4) {}
+    void upload(cairo_surface_t* canvas, const std::vector<panel_window::PixelRect>& rects) {
+        const unsigned char* data = cairo_image_surface_get_data(canvas);
+        const int stride = cairo_image_surface_get_stride(canvas);
+        for (const auto& rect : rects)
+            for (int row = rect.y; row < rect.y + rect.height; ++row)
+                std::memcpy(&pixels[(size_t(row) * width + rect.x) * 4], data + row * stride + rect.x * 4,
+                            size_t(rect.width) * 4);
+    }
+};
+
+struct Options {
+    std::string modules;
+    std::string panel = "panels/default/panel.cfg";
+    bool process = false;
+};
+
+bool whole_frames = false;
+
+// One frame's drawing and hand-over: what changed, or everything when asked.
+void draw_frame(panel_window::PanelCanvas& canvas, cairo_surface_t* surface, Texture& texture) {
+    if (!whole_frames) {
+        texture.upload(surface, canvas.draw_changes(surface));
+        return;
+    }
+    cairo_t* cr = cairo_create(surface);
+    canvas.draw(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    texture.upload(surface, {{0, 0, canvas.canvas_width(), canvas.canvas_height()}});
+}
+
+void print_time(const char* bench, const char* unit, double figure, double figure_us, double memcpy_us) {
+    std::printf("{\"bench\":\"%s\",\"%s\":%.3f,\"ratio\":%.4f,\"memcpy_us\":%.1f}\n", bench, unit, figure,
+                figure_us / memcpy_us, memcpy_us);
+}
+
+// Level cruise as the aircraft starts; busy: climbing at 1500 ft/min and turning all the time.
+void start_climbing_turn(panel_window::PanelCanvas& canvas) {
+    auto& session = canvas.session();
+    session.send_key_event({0x1024c, 25000});  // altitude target
+    session.send_key_event({0x101f4, 1500});   // vertical speed target
+    session.send_key_event({0x10243, 0});      // vertical autopilot, both halves
+    session.send_key_event({0x10237, 0});
+}
+
+void keep_turning(panel_window::PanelCanvas& canvas) {
+    auto& store = canvas.session().store();
+    store.set_number(0x6b, std::fmod(store.number(0x51) + 90.0, 360.0));  // selected heading
+}
+
+// Mean time of one whole frame: the aircraft and every gauge, drawing what changed, and the
+// changed bytes handed to the window.
+double frame_us(panel_window::PanelCanvas& canvas, cairo_surface_t* surface, Texture& texture, bool busy, int frames) {
+    std::vector<double> samples;
+    for (int frame = 0; frame < frames; ++frame) {
+        if (busy) keep_turning(canvas);
+        const auto start = Clock::now();
+        canvas.advance_frame();
+        draw_frame(canvas, surface, texture);
+        samples.push_back(microseconds_since(start));
+    }
+    return mean(samples);
+}
+
+double update_us(panel_window::PanelCanvas& canvas, int frames) {
+    std::vector<double> samples;
+    for (int frame = 0; frame < frames; ++frame) {
+        keep_turning(canvas);
+        const auto start = Clock::now();
+        canvas.advance_frame();
+        samples.push_back(microseconds_since(start));
+    }
+    return median(samples);
+}
+
+int run_frames(const Options& options) {
+    panel_window::PanelCanvas canvas(options.modules, options.panel);
+    if (!canvas.has_panel()) return 2;
+    const int width = canvas.canvas_width();
+    const int height = canvas.canvas_height();
+    const double memcpy_us = frame_memcpy_us(size_t(width) * height * 4);
+    std::printf("{\"cores\":%u,\"panel_width\":%d,\"panel_height\":%d,\"frame_bytes\":%zu}\n",
+                std::thread::hardware_concurrency(), width, height, size_t(width) * height * 4);
+
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    Texture texture(width, height);
+    for (int frame = 0; frame < 36; ++frame) {
+        canvas.advance_frame();
+        draw_frame(canvas, surface, texture);
+    }
+
+    std::vector<double> full;
+    for (int round = 0; round < 20; ++round) {
+        const auto start = Clock::now();
+        cairo_t* cr = cairo_create(surface);
+        canvas.draw(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(surface);
+        full.push_back(microseconds_since(start));
+    }
+    const double full_us = median(full);
+    print_time("full_redraw", "ms", full_us / 1000, full_us, memcpy_us);
+
+    const double steady = frame_us(canvas, surface, texture, false, 180);
+    print_time("steady_frame", "ms", steady / 1000, steady, memcpy_us);
+
+    start_climbing_turn(canvas);
+    frame_us(canvas, surface, texture, true, 36);  // the climb and the turn under way
+    const double busy = frame_us(canvas, surface, texture, true, 180);
+    print_time("busy_frame", "ms", busy / 1000, busy, memcpy_us);
+
+    const double update = update_us(canvas, 360);
+    print_time("update_us", "us", update, update, memcpy_us);
+    cairo_surface_destroy(surface);
+    return 0;
+}
+
+double resident_mb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
+
+int run_process(const Options& options) {
+    const auto start = Clock::now();
+    auto canvas = std::make_unique<panel_window::PanelCanvas>(options.modules, options.panel);
+    if (!canvas->has_panel()) return 2;
+    const int width = canvas->canvas_width();
+    const int height = canvas->canvas_height();
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    Texture texture(width, height);
+    canvas->advance_frame();
+    draw_frame(*canvas, surface, texture);
+    const double startup_us = microseconds_since(start);
+    for (int frame = 1; frame < 1000; ++frame) {
+        canvas->advance_frame();
+        draw_frame(*canvas, surface, texture);
+    }
+    const double rss = resident_mb();
+    const size_t frame_bytes = size_t(width) * height * 4;
+    const double memcpy_us = frame_memcpy_us(frame_bytes);
+    print_time("startup_ms", "ms", startup_us / 1000, startup_us, memcpy_us);
+    // Memory has no copy time: its ratio is to the frame's bytes.
+    std::printf("{\"bench\":\"rss_mb\",\"mb\":%.1f,\"ratio\":%.2f,\"frame_bytes\":%zu}\n", rss,
+                rss * 1024 * 1024 / double(frame_bytes), frame_bytes);
+    cairo_surface_destroy(surface);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--modules" && i + 1 < argc) options.modules = argv[++i];
+        else if (argument == "--panel" && i + 1 < argc) options.panel = argv[++i];
+        else if (argument == "--process") options.process = true;
+        else if (argument == "--whole-frames") whole_frames = true;
+        else {
+            std::fprintf(stderr, "usage: panel_bench [--modules DIR] [--panel FILE] [--process] [--whole-frames]\n");
+            return 2;
+        }
+    }
+    return options.process ? run_process(options) : run_frames(options);
+}

@@ -1,0 +1,150 @@
+// The default panel with its aircraft, drawn frame after frame on a kept canvas that only
+// redraws what changed, and from scratch beside it: both must agree on every pixel.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "panel_canvas.h"
+
+namespace {
+
+using panel_window::PanelCanvas;
+using panel_window::PixelRect;
+
+struct Surface {
+    cairo_surface_t* surface;
+    Surface(int width, int height) : surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)) {}
+    ~Surface() { cairo_surface_destroy(surface); }
+};
+
+// The first row and column where the two pictures differ, or an empty text.
+std::string first_difference(cairo_surface_t* a, cairo_surface_t* b) {
+    const int width = cairo_image_surface_get_width(a);
+    const int height = cairo_image_surface_get_height(a);
+    const int stride = cairo_image_surface_get_stride(a);
+    const unsigned char* pa = cairo_image_surface_get_data(a);
+    const unsigned char* pb = cairo_image_surface_get_data(b);
+    for (int y = 0; y < height; ++y) {
+        if (std::memcmp(pa + y * stride, pb + y * stride, size_t(width) * 4) == 0) continue;
+        for (int x = 0; x < width; ++x)
+            if (std::memcmp(pa + y * stride + x * 4, pb + y * stride + x * 4, 4) != 0)
+                return "pixel " + std::to_string(x) + "," + std::to_string(y);
+    }
+    return {};
+}
+
+long area(const std::vector<PixelRect>& rects) {
+    long total = 0;
+    for (const PixelRect& rect : rects) total += long(rect.width) * rect.height;
+    return total;
+}
+
+class ChangeDrivenDrawing : public ::testing::Test {
+protected:
+    ChangeDrivenDrawing()
+        : canvas(PANEL_MODULE_DIR, DEFAULT_PANEL), kept(canvas.canvas_width(), canvas.canvas_height()),
+          whole(canvas.canvas_width(), canvas.canvas_height()) {}
+
+    // Runs frames, `before_frame` acting on the panel before each; after each the kept canvas
+    // must equal the whole redraw. Returns the area drawn again over those frames.
+    long run_and_compare(int frames, const std::function<void(int)>& before_frame) {
+        long drawn = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            before_frame(frame);
+            canvas.advance_frame();
+            drawn += area(canvas.draw_changes(kept.surface));
+            cairo_t* cr = cairo_create(whole.surface);
+            canvas.draw(cr);
+            cairo_destroy(cr);
+            cairo_surface_flush(whole.surface);
+            const std::string difference = first_difference(kept.surface, whole.surface);
+            EXPECT_EQ(difference, "") << "frame " << frame;
+            if (!difference.empty()) break;
+        }
+        return drawn;
+    }
+
+    long canvas_area() const { return long(canvas.canvas_width()) * canvas.canvas_height(); }
+
+    PanelCanvas canvas;
+    Surface kept;
+    Surface whole;
+};
+
+TEST_F(ChangeDrivenDrawing, LevelCruiseMatchesWholeRedrawAndDrawsLittle) {
+    ASSERT_TRUE(canvas.has_panel());
+    run_and_compare(18, [](int) {});
+    const long drawn = run_and_compare(36, [](int) {});
+    // In level cruise most of the panel stands still: far less than the whole panel is
+    // drawn again each frame.
+    EXPECT_LT(drawn, canvas_area() * 36 / 4);
+}
+
+TEST_F(ChangeDrivenDrawing, ClimbingTurnMatchesWholeRedraw) {
+    ASSERT_TRUE(canvas.has_panel());
+    run_and_compare(2, [](int) {});
+    auto& session = canvas.session();
+    session.send_key_event({0x1024c, 25000});  // altitude target
+    session.send_key_event({0x101f4, 1500});   // vertical speed target, feet a minute
+    session.send_key_event({0x10243, 0});      // engage the vertical autopilot
+    session.send_key_event({0x10237, 0});
+    auto& store = session.store();
+    const double heading_at_start = store.number(0x51);
+    const long drawn = run_and_compare(54, [&](int) {
+        store.set_number(0x6b, std::fmod(store.number(0x51) + 90.0, 360.0));  // keep turning right
+    });
+    EXPECT_NE(store.number(0x51), heading_at_start);
+    EXPECT_GT(drawn, 0);
+}
+
+TEST_F(ChangeDrivenDrawing, ShownAndHiddenWindowsAndClicksMatchWholeRedraw) {
+    ASSERT_TRUE(canvas.has_panel());
+    run_and_compare(3, [](int) {});
+    panel_host::PanelHost& host = canvas.host();
+    run_and_compare(4, [&](int frame) {
+        if (frame == 0 || frame == 2) host.toggle_window(225);
+    });
+    // Clicks over a grid across the panel, pressed on one frame and let go on the next.
+    const auto gauge_points = [&] {
+        std::vector<std::pair<int, int>> points;
+        for (int y = 20; y < canvas.canvas_height(); y += 197)
+            for (int x = 20; x < canvas.canvas_width(); x += 263) points.emplace_back(x, y);
+        return points;
+    }();
+    run_and_compare(int(gauge_points.size()) * 2, [&](int frame) {
+        const auto [x, y] = gauge_points[size_t(frame / 2)];
+        if (frame % 2 == 1) {
+            host.mouse_release();
+            return;
+        }
+        if (const auto point = canvas.gauge_at(x, y))
+            host.mouse_press(point->instance, point->x, point->y, panel_host::MouseButton::left);
+    });
+}
+
+TEST_F(ChangeDrivenDrawing, ExtraRectanglesAreDrawnAgain) {
+    ASSERT_TRUE(canvas.has_panel());
+    run_and_compare(2, [](int) {});
+    // Something else (a tooltip) drew over the kept canvas; the rectangle handed back is
+    // restored to the panel as a whole redraw shows it.
+    cairo_t* cr = cairo_create(kept.surface);
+    cairo_set_source_rgb(cr, 1, 1, 0.5);
+    cairo_rectangle(cr, 100, 100, 200, 30);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    canvas.advance_frame();
+    canvas.draw_changes(kept.surface, {{99, 99, 202, 32}});
+    cr = cairo_create(whole.surface);
+    canvas.draw(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(whole.surface);
+    EXPECT_EQ(first_difference(kept.surface, whole.surface), "");
+}
+
+}  // namespace
