@@ -7,6 +7,7 @@
 //   spin        its mouse handler never returns
 //   deep        (oldest generation) its phase 3 hook recurses until the stack runs out
 //   bad_write   its mouse handler writes through a null pointer
+//   trap        its icon callback executes an illegal instruction
 #include "panel_abi/module.h"
 #include "panel_abi/mouse_list.h"
 #include "panel_abi/records.h"
@@ -43,6 +44,11 @@ REAL_FAULT int32_t GAUGE_CALL write_null(MousePosition*, uint32_t) {
 }
 
 #pragma GCC diagnostic ignored "-Winfinite-recursion"
+REAL_FAULT double GAUGE_CALL illegal_instruction(Element*) {
+    if (zero == 0) __builtin_trap();
+    return 0.0;
+}
+
 REAL_FAULT int recurse(int depth) {
     volatile char frame[512];
     frame[depth % 512] = static_cast<char>(depth);
@@ -59,7 +65,7 @@ REAL_FAULT void GAUGE_CALL deep_phase3() { zero = recurse(0); }
         .callback = value_callback,                                                             \
     };
 
-extern GaugeHeader steady, bad_memory, divide, spin, deep, bad_write;
+extern GaugeHeader steady, bad_memory, divide, spin, deep, bad_write, trap;
 
 NEEDLE(steady_needle, steady, nullptr)
 NEEDLE(bad_memory_needle, bad_memory, read_bad_address)
@@ -71,6 +77,14 @@ Needle deep_needle = {
     .source = {.token = kSteadyToken},
 };
 
+Icon trap_icon = {
+    .header = {.kind = kIcon, .position = {10, 10}, .gauge = &trap},
+    .source = {.token = kSteadyToken},
+    .case_count = 2,
+    .callback = illegal_instruction,
+};
+
+Element* trap_list[] = {&trap_icon.header};
 Element* steady_list[] = {&steady_needle.header};
 Element* bad_memory_list[] = {&bad_memory_needle.header};
 Element* divide_list[] = {&divide_needle.header};
@@ -106,16 +120,17 @@ GaugeHeader spin = {.version = kHeaderVersion320, .name = "spin", .element_list 
                     .mouse_list = spin_mouse};
 GaugeHeader deep = {.version = kHeaderVersion262, .name = "deep", .element_list = deep_list,
                     .hooks = {.phase3 = deep_phase3}};
+GaugeHeader trap = {.version = kHeaderVersion320, .name = "trap", .element_list = trap_list};
 GaugeHeader bad_write = {.version = kHeaderVersion320, .name = "bad_write", .element_list = bad_write_list,
                          .mouse_list = bad_write_mouse};
 
 }  // namespace
 
-GAUGE_EXPORT panel_abi::LinkageOf<6> Linkage;
-panel_abi::LinkageOf<6> Linkage = {
+GAUGE_EXPORT panel_abi::LinkageOf<7> Linkage;
+panel_abi::LinkageOf<7> Linkage = {
     .module_id = panel_abi::kModuleId,
     .init = panel_abi::module_init,
     .deinit = panel_abi::module_deinit,
     .module_version = panel_abi::kModuleVersion320,
-    .gauges = {&steady, &bad_memory, &divide, &spin, &deep, &bad_write, nullptr},
+    .gauges = {&steady, &bad_memory, &divide, &spin, &deep, &bad_write, &trap, nullptr},
 };

@@ -106,6 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FaultCase{"bad_memory", Trigger::frames, "needle callback", "bad memory access"},
                     FaultCase{"divide", Trigger::frames, "gauge callback 6", "arithmetic trap"},
                     FaultCase{"deep", Trigger::frames, "phase 3 hook", "stack overflow"},
+                    FaultCase{"trap", Trigger::frames, "icon callback", "illegal instruction"},
                     FaultCase{"spin", Trigger::click, "mouse handler", "no return within its time budget"},
                     FaultCase{"bad_write", Trigger::click, "mouse handler", "bad memory access"}),
     name_of);

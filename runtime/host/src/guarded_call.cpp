@@ -126,6 +126,7 @@ void arm_budget(int budget_ms) {
 CallFault fault_of(int signal_number, bool stack_exhausted) {
     switch (signal_number) {
     case SIGFPE: return CallFault::arithmetic_trap;
+    case SIGILL: return CallFault::illegal_instruction;
     case kBudgetSignal: return CallFault::timed_out;
     default: return stack_exhausted ? CallFault::stack_overflow : CallFault::bad_memory_access;
     }
@@ -138,6 +139,7 @@ const char* fault_cause_text(CallFault fault) {
     case CallFault::none: return "no fault";
     case CallFault::bad_memory_access: return "bad memory access";
     case CallFault::arithmetic_trap: return "arithmetic trap";
+    case CallFault::illegal_instruction: return "illegal instruction";
     case CallFault::stack_overflow: return "stack overflow";
     case CallFault::timed_out: return "no return within its time budget";
     }

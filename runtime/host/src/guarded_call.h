@@ -7,9 +7,10 @@
 
 namespace panel_host {
 
-enum class CallFault { none, bad_memory_access, arithmetic_trap, stack_overflow, timed_out };
+enum class CallFault { none, bad_memory_access, arithmetic_trap, illegal_instruction, stack_overflow, timed_out };
 
-// The words the host reports a fault with ("bad memory access", ...).
+// The words the host reports a fault with ("bad memory access", "arithmetic trap", "illegal
+// instruction", "stack overflow", "no return within its time budget").
 const char* fault_cause_text(CallFault fault);
 
 // Runs `body(context)`. When it returns normally the result is CallFault::none; when it

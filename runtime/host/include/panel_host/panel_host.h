@@ -53,7 +53,8 @@ struct PanelHostOptions {
 // A gauge instance whose call into its module faulted: it is never called again and all its
 // elements are failed. `call` names the call ("gauge callback 6", "phase 3 hook", "needle
 // callback", "mouse handler", ...), `cause` what went wrong ("bad memory access",
-// "arithmetic trap", "stack overflow", "no return within its time budget").
+// "arithmetic trap", "illegal instruction", "stack overflow", "no return within its time
+// budget").
 struct GaugeFault {
     std::string module;  // the module file's path
     std::string gauge;
