@@ -75,6 +75,10 @@ void PanelSession::on_key_event(std::function<void(const panel_abi::KeyEvent&)> 
     key_observer_ = std::move(observer);
 }
 
+void PanelSession::on_gauge_fault(std::function<void(const panel_host::GaugeFault&)> observer) {
+    host_.on_gauge_fault(std::move(observer));
+}
+
 void PanelSession::advance_frame() {
     ++frame_;
     if (aircraft_) aircraft_->advance_frame();

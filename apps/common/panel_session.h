@@ -59,6 +59,9 @@ public:
 
     // Where each key event goes after the aircraft has acted on it.
     void on_key_event(std::function<void(const panel_abi::KeyEvent&)> observer);
+    // Where a gauge whose call faulted is reported (once; the gauge is then drawn as failed
+    // and never called again, and the rest of the panel runs on).
+    void on_gauge_fault(std::function<void(const panel_host::GaugeFault&)> observer);
 
     // One panel frame: the aircraft moves, the failures follow its electrical power, then
     // every placed gauge runs.

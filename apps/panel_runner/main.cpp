@@ -4,7 +4,8 @@
 //   panel_runner [--bare] [--modules DIR] SCRIPT      (SCRIPT "-" reads standard input)
 //
 // Exit status 0 when the whole script ran, 2 for any fault in the arguments or the script;
-// a fault prints one line on standard error and nothing on standard output.
+// a fault prints one line on standard error. Each output line is written as soon as it is
+// produced, so the lines made before a fault stay on standard output.
 
 #include <cerrno>
 #include <cstring>
@@ -114,15 +115,12 @@ int main(int argc, char** argv) {
         return kFault;
     }
 
-    // The output is held back until the whole script has run, so a fault met on the way
-    // leaves standard output empty instead of cut off.
-    std::ostringstream output;
-    const auto fault = panel_runner::run_script(script.commands, arguments->options, output);
+    const auto fault = panel_runner::run_script(script.commands, arguments->options, std::cout);
     panel_view::release_drawing_caches();
     if (fault) {
         std::cerr << shown_name << ':' << fault->line << ": " << fault->message << '\n';
         return kFault;
     }
-    std::cout << output.str() << std::flush;
+    std::cout << std::flush;
     return std::cout ? 0 : 1;
 }

@@ -1,5 +1,7 @@
 #include "output_lines.h"
 
+#include <filesystem>
+
 #include "json_line.h"
 #include "panel_host/help_texts.h"
 
@@ -68,6 +70,13 @@ std::string token_line(const panel_variables::VariableStore& store, uint32_t tok
 }
 
 std::string echo_line(std::string_view text) { return JsonLine("echo").text("text", text).str(); }
+
+std::string gauge_fault_line(int frame, std::string_view instance, const panel_host::GaugeFault& fault) {
+    JsonLine line("gauge_fault");
+    line.integer("frame", frame).text("module", std::filesystem::path(fault.module).stem().string());
+    line.text("gauge", fault.gauge).text("instance", instance).text("call", fault.call);
+    return line.text("cause", fault.cause).str();
+}
 
 std::string snapshot_line(std::string_view instance, std::string_view file) {
     return JsonLine("snapshot").text("instance", instance).text("file", file).str();

@@ -20,6 +20,8 @@ std::string hover_line(std::string_view instance, int x, int y, const panel_host
 // A token's value in its own form: a number, an integer (with its hex digits) or a text.
 std::string token_line(const panel_variables::VariableStore& store, uint32_t token);
 std::string echo_line(std::string_view text);
+// A gauge whose call into its module faulted; `instance` is the script's name for it.
+std::string gauge_fault_line(int frame, std::string_view instance, const panel_host::GaugeFault& fault);
 std::string snapshot_line(std::string_view instance, std::string_view file);
 
 }  // namespace panel_runner

@@ -35,11 +35,17 @@ public:
         host_.on_window_toggle([this](uint32_t window, bool visible) {
             print(window_toggle_line(session_.frame(), window, visible));
         });
+        session_.on_gauge_fault([this](const panel_host::GaugeFault& fault) {
+            print(gauge_fault_line(session_.frame(), name_of(fault.instance), fault));
+        });
     }
 
     void operator()(const Place& place) {
         std::string error;
+        // The name is known before the install calls run, so a fault in them can be named.
+        placing_ = place.instance;
         const panel_host::InstanceId instance = session_.place(place.module, place.gauge, &error);
+        placing_.clear();
         if (instance == panel_host::kNoInstance) throw CommandFault{error};
         instances_[place.instance] = instance;
     }
@@ -123,13 +129,21 @@ private:
         for (int i = 0; i < count; ++i) session_.advance_frame();
     }
 
-    void print(const std::string& line) { out_ << line << '\n'; }
+    // Each line goes out as soon as it is made, so whatever happens later cannot lose it.
+    void print(const std::string& line) { out_ << line << '\n' << std::flush; }
+
+    std::string name_of(panel_host::InstanceId instance) const {
+        for (const auto& [name, id] : instances_)
+            if (id == instance) return name;
+        return placing_;
+    }
 
     std::ostream& out_;
     panel_apps::PanelSession session_;
     panel_host::PanelHost& host_;
     std::unique_ptr<panel_view::GaugeRenderer> renderer_;
     std::map<std::string, panel_host::InstanceId> instances_;
+    std::string placing_;  // the instance being placed
 };
 
 }  // namespace

@@ -59,6 +59,7 @@ int run_panel(const std::string& modules, const std::string& panel, std::string 
     panel_window::PanelCanvas canvas(modules, panel);
     for (const std::string& problem : canvas.problems()) std::fprintf(stderr, "%s\n", problem.c_str());
     if (!canvas.has_panel()) return 2;
+    canvas.on_gauge_fault([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
     canvas.on_key_event([](const panel_abi::KeyEvent& event) {
         std::printf("key event 0x%x value %d\n", event.id, event.value);
         std::fflush(stdout);

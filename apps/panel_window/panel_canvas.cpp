@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 namespace panel_window {
 
@@ -60,6 +61,25 @@ std::vector<PixelRect> merged(std::vector<PixelRect> rects) {
     return rects;
 }
 
+std::string fault_line(const panel_host::GaugeFault& fault) {
+    return "gauge fault: " + std::filesystem::path(fault.module).stem().string() + "!" + fault.gauge +
+           " (instance " + std::to_string(fault.instance) + "): " + fault.call + ": " + fault.cause;
+}
+
+// A failed gauge: its box crossed out in red.
+void draw_failed(cairo_t* cr, double x, double y, double width, double height) {
+    cairo_save(cr);
+    cairo_set_source_rgb(cr, 0.85, 0.1, 0.1);
+    cairo_set_line_width(cr, std::max(2.0, std::min(width, height) / 20.0));
+    cairo_rectangle(cr, x, y, width, height);
+    cairo_move_to(cr, x, y);
+    cairo_line_to(cr, x + width, y + height);
+    cairo_move_to(cr, x + width, y);
+    cairo_line_to(cr, x, y + height);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
 }  // namespace
 
 PanelCanvas::PanelCanvas(const std::string& module_dir, const std::string& panel_path)
@@ -69,7 +89,14 @@ PanelCanvas::PanelCanvas(const std::string& module_dir, const std::string& panel
     session_.host().on_message([this](const panel_host::HostMessage& message) {
         notices_.push_back(message);
     });
-    problems_ = panel_.load(panel_path);
+    session_.on_gauge_fault([this](const panel_host::GaugeFault& fault) {
+        if (fault_observer_)
+            fault_observer_(fault_line(fault));
+        else
+            problems_.push_back(fault_line(fault));
+    });
+    std::vector<std::string> load_problems = panel_.load(panel_path);
+    problems_.insert(problems_.begin(), load_problems.begin(), load_problems.end());
     for (const PanelWindow& window : panel_.config().windows) {
         canvas_width_ = std::max(canvas_width_, window.x + window.width);
         canvas_height_ = std::max(canvas_height_, window.y + window.height);
@@ -93,6 +120,8 @@ void PanelCanvas::draw_panel(cairo_t* cr, const PixelRect* region) {
             if (gauge.window != index) continue;
             if (region != nullptr && !intersects(*region, placed_rect(gauge))) continue;
             renderer_.draw(cr, gauge.instance, window.x + gauge.x, window.y + gauge.y, gauge.width, gauge.height);
+            if (session_.host().faulted(gauge.instance))
+                draw_failed(cr, window.x + gauge.x, window.y + gauge.y, gauge.width, gauge.height);
         }
     }
     cairo_restore(cr);

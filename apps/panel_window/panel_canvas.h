@@ -48,6 +48,11 @@ public:
         session_.on_key_event(std::move(observer));
     }
 
+    // Where a gauge whose call faulted is reported, one line each ("gauge fault: ..."); the
+    // faults met while bringing the panel up are among problems(). The gauge is drawn as
+    // failed from then on.
+    void on_gauge_fault(std::function<void(const std::string&)> observer) { fault_observer_ = std::move(observer); }
+
     // One panel frame: the aircraft moves, then every gauge runs.
     void advance_frame() { session_.advance_frame(); }
 
@@ -95,6 +100,7 @@ private:
     panel_view::GaugeRenderer renderer_;
     std::vector<std::string> problems_;
     std::deque<panel_host::HostMessage> notices_;
+    std::function<void(const std::string&)> fault_observer_;
     int canvas_width_ = 1;
     int canvas_height_ = 1;
     // What each gauge looked like, and which windows were shown, at the last draw_changes.

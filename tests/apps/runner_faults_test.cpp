@@ -1,5 +1,5 @@
 // panel_runner's faults: one line on standard error naming the script and line, exit status
-// 2, and nothing on standard output, whatever ran before the fault.
+// 2, and on standard output exactly the lines produced before the fault.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,9 +20,10 @@ std::string filled(std::string text, const std::string& scratch) {
     return text;
 }
 
-void expect_one_fault_line(const RunnerResult& result, const std::string& start, const std::string& fault) {
+void expect_one_fault_line(const RunnerResult& result, const std::string& start, const std::string& fault,
+                           const std::string& out_before_fault = "") {
     EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.out, out_before_fault);
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
     EXPECT_EQ(result.err.rfind(start, 0), 0u) << result.err;
     EXPECT_NE(result.err.find(fault), std::string::npos) << result.err;
@@ -35,6 +36,7 @@ struct ScriptFaultCase {
     std::string script;
     int line;
     std::string fault;  // the whole message where it is the runner's own
+    std::string out = "";  // the lines produced before the fault
 };
 
 void PrintTo(const ScriptFaultCase& fault, std::ostream* out) { *out << fault.name; }
@@ -48,7 +50,7 @@ TEST_P(StopsAtFault, WithOneLineAndStatus2) {
     std::string script_path;
     const RunnerResult result = run_script(scratch, filled(GetParam().script, scratch.path()), options, &script_path);
     expect_one_fault_line(result, script_path + ":" + std::to_string(GetParam().line) + ": ",
-                          filled(GetParam().fault, scratch.path()));
+                          filled(GetParam().fault, scratch.path()), GetParam().out);
 }
 
 std::string name_of(const testing::TestParamInfo<ScriptFaultCase>& info) { return info.param.name; }
@@ -57,19 +59,21 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, StopsAtFault,
     testing::Values(
         ScriptFaultCase{"MissingModuleByName", {}, "echo before\nframes 2\nplace ap nosuchmodule autopilot\n", 3,
-                        "module file not found: {modules}/nosuchmodule.so\n"},
+                        "module file not found: {modules}/nosuchmodule.so\n", R"({"type":"echo","text":"before"})" "\n"},
         ScriptFaultCase{"MissingModuleByPath", {}, "place ap {scratch}/gone/autoflight.so autopilot\n", 1,
                         "module file not found: {scratch}/gone/autoflight.so\n"},
         ScriptFaultCase{"ModuleMissingFromGivenFolder", {"--modules", "{scratch}"}, "place ap autoflight autopilot\n", 1,
                         "module file not found: {scratch}/autoflight.so\n"},
         ScriptFaultCase{"FileThatIsNoModule", {}, "place ap {scratch}/scenario.scn autopilot\n", 1,
                         "{scratch}/scenario.scn"},
-        ScriptFaultCase{"UnknownGauge", {}, "echo before\nplace ap autoflight nosuchgauge\n", 2, "\"nosuchgauge\""},
+        ScriptFaultCase{"UnknownGauge", {}, "echo before\nplace ap autoflight nosuchgauge\n", 2, "\"nosuchgauge\"",
+                        R"({"type":"echo","text":"before"})" "\n"},
         ScriptFaultCase{"SyntaxFaultStopsBeforeAnyOutput", {}, "echo first\nplace ap autoflight autopilot\nframes x\n", 3,
                         "bad number \"x\"\n"},
         ScriptFaultCase{"TextForANumberToken", {"--bare"},
                         "echo before\nset " + hex(token::kVerticalSpeed) + " text abc\n", 2,
-                        "token " + hex(token::kVerticalSpeed) + " does not take a text\n"},
+                        "token " + hex(token::kVerticalSpeed) + " does not take a text\n",
+                        R"({"type":"echo","text":"before"})" "\n"},
         ScriptFaultCase{"ElementPastTheLast", {"--bare"}, "place ap autoflight autopilot\nframes 1\nshow ap 11\n", 3,
                         "instance \"ap\" has no element 11 (it has 11)\n"},
         ScriptFaultCase{"SnapshotThatCannotBeWritten", {"--bare"},
@@ -92,6 +96,7 @@ TEST(Runner, FolderAsScriptIsOneLine) {
 
 TEST(Runner, ScriptFromStandardInputNamesItselfInFaults) {
     const RunnerResult result = run_runner({"-"}, "echo ok\njump\n");
+    // A malformed line stops the script before anything runs.
     expect_one_fault_line(result, "<stdin>:2: ", "unknown command \"jump\"\n");
 }
 

@@ -19,6 +19,7 @@ struct GaugeInstance {
     LoadedModule* module = nullptr;
     panel_abi::GaugeHeader* header = nullptr;
     panel_abi::Element* root = nullptr;
+    std::string gauge_name;
 
     std::vector<ElementState> elements;  // pre-order, root first
 
@@ -31,6 +32,7 @@ struct GaugeInstance {
 
     int running_phase = -1;    // the phase whose hook is being called, or -1
     bool phase_served = false; // the hook forwarded that phase to the host
+    bool faulted = false;      // a call into the module faulted: never called again
 
     bool oldest_generation() const { return header->version == panel_abi::kHeaderVersion262; }
 };

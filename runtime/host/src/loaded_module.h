@@ -12,8 +12,11 @@ namespace panel_host {
 class LoadedModule {
 public:
     // Open the library, check that it is a gauge module, publish the service table into its
-    // import record and call its init routine. Null with a reason when any step fails.
-    static std::unique_ptr<LoadedModule> open(const std::string& path, std::string* error);
+    // import record and call its init routine. Null with a one-line reason when any step
+    // fails: the records are checked (they lie inside the module, their generations are
+    // known, their names end) before anything in the module is called, and an init routine
+    // that faults or overruns `call_budget_ms` refuses the module.
+    static std::unique_ptr<LoadedModule> open(const std::string& path, int call_budget_ms, std::string* error);
     ~LoadedModule();  // calls the deinit routine, then unloads
 
     LoadedModule(const LoadedModule&) = delete;
@@ -32,6 +35,7 @@ private:
     void* handle_ = nullptr;
     panel_abi::Linkage* linkage_ = nullptr;
     const panel_abi::ResourceDirectory* resources_ = nullptr;
+    int call_budget_ms_ = 0;
 };
 
 }  // namespace panel_host

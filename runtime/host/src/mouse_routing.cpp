@@ -2,6 +2,7 @@
 // holds the event takes it; a held button repeats on repeat areas and drags drag areas.
 #include "gauge_instance.h"
 #include "held_button.h"
+#include "module_call.h"
 #include "mouse_list_walk.h"
 #include "panel_host/panel_host.h"
 #include "service_table.h"
@@ -84,7 +85,8 @@ void PanelHost::deliver_mouse(GaugeInstance& instance, const MouseArea& area, in
     ModuleCallScope scope(*this, &instance);
     bind(instance);
     MousePosition position{x - area_x, y - area_y};
-    area.handler(&position, event_bits);
+    const MouseHandler handler = area.handler;
+    ModuleCaller{*this, instance}("mouse handler", [&] { handler(&position, event_bits); });
 }
 
 HoverInfo PanelHost::hover(InstanceId id, int x, int y) const {

@@ -9,6 +9,7 @@
 #include "gauge_instance.h"
 #include "held_button.h"
 #include "image_records.h"
+#include "module_call.h"
 #include "service_table.h"
 
 namespace panel_host {
@@ -59,7 +60,7 @@ PanelHost::~PanelHost() {
 LoadedModule* PanelHost::load_module(const std::string& path, std::string* error) {
     for (auto& module : modules_)
         if (module->path() == path) return module.get();
-    auto module = LoadedModule::open(path, error);
+    auto module = LoadedModule::open(path, options_.call_budget_ms, error);
     if (!module) return nullptr;
     modules_.push_back(std::move(module));
     return modules_.back().get();
@@ -85,6 +86,7 @@ InstanceId PanelHost::place(LoadedModule* module, const std::string& gauge_name,
     instance->id = next_instance_++;
     instance->module = module;
     instance->header = header;
+    instance->gauge_name = gauge_name;
     instance->root = header->element_list[0];
     std::set<Element*> seen;
     collect_pre_order(instance->root, 0, seen, instance->elements);
@@ -118,6 +120,7 @@ InstanceId PanelHost::place(LoadedModule* module, const std::string& gauge_name,
 void PanelHost::remove(InstanceId id) {
     GaugeInstance* instance = find(id);
     if (instance == nullptr) return;
+    // A faulted instance is not called again, not even to say goodbye.
     send_gauge_code(*instance, 12);
     run_phase(*instance, 6);
     instance->mouse_registered = false;
@@ -128,6 +131,7 @@ void PanelHost::remove(InstanceId id) {
 void PanelHost::run_frame() {
     repeat_held_button();
     for (auto& [id, instance] : instances_) {
+        if (instance->faulted) continue;
         send_gauge_code(*instance, 6);
         run_phase(*instance, 3);
         send_gauge_code(*instance, 8);
@@ -146,13 +150,22 @@ void PanelHost::bind(GaugeInstance& instance) {
 }
 
 void PanelHost::send_gauge_code(GaugeInstance& instance, int code) {
-    if (instance.oldest_generation() || instance.header->gauge_callback == nullptr) return;
+    if (instance.faulted || instance.oldest_generation() || instance.header->gauge_callback == nullptr)
+        return;
     ModuleCallScope scope(*this, &instance);
     bind(instance);
-    instance.header->gauge_callback(instance.header, code, 0);
+    static const char* const kCallNames[] = {"gauge callback 0", "gauge callback 1", "gauge callback 2",
+                                             "gauge callback 3", "gauge callback 4", "gauge callback 5",
+                                             "gauge callback 6", "gauge callback 7", "gauge callback 8",
+                                             "gauge callback 9", "gauge callback 10", "gauge callback 11",
+                                             "gauge callback 12"};
+    const char* name = code >= 0 && code <= 12 ? kCallNames[code] : "gauge callback";
+    GaugeHeader* header = instance.header;
+    ModuleCaller{*this, instance}(name, [header, code] { header->gauge_callback(header, code, 0); });
 }
 
 void PanelHost::run_phase(GaugeInstance& instance, int phase) {
+    if (instance.faulted) return;
     ModuleCallScope scope(*this, &instance);
     bind(instance);
     instance.running_phase = phase;
@@ -162,18 +175,22 @@ void PanelHost::run_phase(GaugeInstance& instance, int phase) {
         // the mouse list); a hook that is missing or does not forward still gets the work done.
         const RoutineHooks& hooks = instance.header->hooks;
         const uintptr_t argument = static_cast<uintptr_t>(instance.id);
+        static const char* const kHookNames[] = {"phase 0 hook", "phase 1 hook", "phase 2 hook",
+                                                 "phase 3 hook", "phase 4 hook", "phase 5 hook",
+                                                 "phase 6 hook"};
+        const ModuleCaller call{*this, instance};
         switch (phase) {
-        case 0: if (hooks.phase0) hooks.phase0(); break;
-        case 1: if (hooks.phase1) hooks.phase1(argument); break;
-        case 2: if (hooks.phase2) hooks.phase2(); break;
-        case 3: if (hooks.phase3) hooks.phase3(); break;
-        case 4: if (hooks.phase4) hooks.phase4(argument); break;
-        case 5: if (hooks.phase5) hooks.phase5(); break;
-        case 6: if (hooks.phase6) hooks.phase6(); break;
+        case 0: if (hooks.phase0) call(kHookNames[0], [&] { hooks.phase0(); }); break;
+        case 1: if (hooks.phase1) call(kHookNames[1], [&] { hooks.phase1(argument); }); break;
+        case 2: if (hooks.phase2) call(kHookNames[2], [&] { hooks.phase2(); }); break;
+        case 3: if (hooks.phase3) call(kHookNames[3], [&] { hooks.phase3(); }); break;
+        case 4: if (hooks.phase4) call(kHookNames[4], [&] { hooks.phase4(argument); }); break;
+        case 5: if (hooks.phase5) call(kHookNames[5], [&] { hooks.phase5(); }); break;
+        case 6: if (hooks.phase6) call(kHookNames[6], [&] { hooks.phase6(); }); break;
         default: break;
         }
     }
-    if (!instance.phase_served) {
+    if (!instance.phase_served && !instance.faulted) {
         instance.phase_served = true;
         process_phase(instance, phase);
     }
@@ -181,6 +198,7 @@ void PanelHost::run_phase(GaugeInstance& instance, int phase) {
 }
 
 void PanelHost::process_phase(GaugeInstance& instance, int phase) {
+    if (instance.faulted) return;
     switch (phase) {
     case 1:
         if (!instance.oldest_generation() && instance.mouse_list != nullptr)
@@ -188,7 +206,7 @@ void PanelHost::process_phase(GaugeInstance& instance, int phase) {
         break;
     case 3:
         for (ElementState& state : instance.elements)
-            update_element(store_, state, instance.oldest_generation());
+            update_element(store_, state, instance.oldest_generation(), ModuleCaller{*this, instance});
         break;
     case 5:
         for (ElementState& state : instance.elements) mark_drawn(state, active_failures_);
@@ -198,6 +216,32 @@ void PanelHost::process_phase(GaugeInstance& instance, int phase) {
         break;
     default: break;
     }
+}
+
+void PanelHost::gauge_faulted(GaugeInstance& instance, const char* call, const char* cause) {
+    if (instance.faulted) return;
+    instance.faulted = true;
+    instance.mouse_registered = false;
+    instance.running_phase = -1;
+    for (ElementState& state : instance.elements) {
+        state.failed = true;
+        state.drawn = false;
+    }
+    if (!fault_sink_) return;
+    GaugeFault fault;
+    fault.module = instance.module->path();
+    fault.gauge = instance.gauge_name;
+    fault.instance = instance.id;
+    fault.call = call;
+    fault.cause = cause;
+    fault_sink_(fault);
+}
+
+void PanelHost::on_gauge_fault(std::function<void(const GaugeFault&)> sink) { fault_sink_ = std::move(sink); }
+
+bool PanelHost::faulted(InstanceId id) const {
+    GaugeInstance* instance = find(id);
+    return instance != nullptr && instance->faulted;
 }
 
 void PanelHost::send_key_event(const KeyEvent& event) {

@@ -54,6 +54,20 @@ struct HostMessage {
 struct PanelHostOptions {
     int repeat_delay_frames = 9;     // a held button first repeats after this many frames
     int repeat_interval_frames = 3;  // and then every this many frames
+    int call_budget_ms = 2000;       // a call into a module that runs longer is abandoned
+};
+
+// A gauge instance whose call into its module faulted: it is never called again and all its
+// elements are failed. `call` names the call ("gauge callback 6", "phase 3 hook", "needle
+// callback", "mouse handler", ...), `cause` what went wrong ("bad memory access",
+// "arithmetic trap", "illegal instruction", "stack overflow", "no return within its time
+// budget").
+struct GaugeFault {
+    std::string module;  // the module file's path
+    std::string gauge;
+    InstanceId instance = kNoInstance;
+    std::string call;
+    std::string cause;
 };
 
 class PanelHost {
@@ -99,6 +113,10 @@ public:
     // and returns. Without an observer each notice is written to standard error as
     // "<gauge>: <text>".
     void on_message(std::function<void(const HostMessage&)> observer);
+    // Where a gauge fault is reported, once for each faulted instance.
+    void on_gauge_fault(std::function<void(const GaugeFault&)> sink);
+    // Whether an instance's module call faulted (it is then inert and drawn as failed).
+    bool faulted(InstanceId instance) const;
 
     // The state of each element of an instance after its last frame, in pre-order.
     const std::vector<ElementState>& elements(InstanceId instance) const;
@@ -115,9 +133,11 @@ public:
 
     // Entry points of the service table; only the table's functions call these.
     struct Services;
+    struct ModuleCaller;
 
 private:
     friend struct Services;
+    friend struct ModuleCaller;
 
     GaugeInstance* find(InstanceId instance) const;
     void run_phase(GaugeInstance& instance, int phase);
@@ -129,6 +149,7 @@ private:
     void bind(GaugeInstance& instance);
     void deliver_mouse(GaugeInstance& instance, const panel_abi::MouseArea& area, int area_x,
                        int area_y, int x, int y, uint32_t event_bits);
+    void gauge_faulted(GaugeInstance& instance, const char* call, const char* cause);
 
     VariableStore& store_;
     PanelHostOptions options_;
@@ -140,6 +161,7 @@ private:
     std::function<void(const panel_abi::KeyEvent&)> key_sink_;
     std::function<void(uint32_t, bool)> window_observer_;
     std::function<void(const HostMessage&)> message_observer_;
+    std::function<void(const GaugeFault&)> fault_sink_;
     GaugeInstance* current_ = nullptr;  // the instance whose hook or callback is running
 
     struct HeldButton;
