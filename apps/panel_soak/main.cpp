@@ -33,7 +33,7 @@ struct Options {
     uint64_t seed = 1;
     std::string panel = "panels/default/panel.cfg";
     std::string modules;     // empty: the modules folder beside the program
-    uint64_t draw_every = 10;  // 0: never draw
+    uint64_t draw_every = 100;  // 0: never draw
     uint64_t warm_up = 0;      // 0: a tenth of the frames, at most 20000
     double margin_mb = 8;      // allowed growth after the warm-up, besides 5 %
 };
@@ -158,7 +158,10 @@ int soak(const Options& options) {
                     mib(warm_memory), highest, mib(end_memory), flat ? "flat" : "GROWING", allowed);
         std::fflush(stdout);
         cairo_surface_destroy(canvas);
-        if (!flat || faults > 0) return 1;
+        // Presses that raise no key event at all mean the input never reached the gauges.
+        const bool reached = counts.clicks + counts.holds + counts.drags < 100 || key_events > 0;
+        if (!reached) std::printf("input: no press raised a key event\n");
+        if (!flat || faults > 0 || !reached) return 1;
     }
     return 0;
 }

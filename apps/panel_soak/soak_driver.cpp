@@ -81,7 +81,7 @@ void SoakDriver::start_press() {
         frames_left_ = 1;
         ++counts_.clicks;
     } else if (kind < 8) {  // a hold, long enough for the button to repeat
-        frames_left_ = 2 + below(60);
+        frames_left_ = 2 + below(40);
         ++counts_.holds;
     } else {  // a drag to another point of the same gauge (or just outside it)
         Target end;
