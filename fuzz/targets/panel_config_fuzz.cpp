@@ -34,9 +34,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<panel_view::PanelConfigProblem> problems;
     const panel_view::PanelConfig config = panel_view::read_panel_config(input_path(), problems);
     std::remove(input_path().c_str());
-    for (const auto& problem : problems) (void)problem.message();
-    for (const auto& window : config.windows)
-        for (const auto& gauge : window.gauges)
-            if (gauge.module.empty() || gauge.gauge.empty()) __builtin_trap();  // placed half a gauge
+    // Every fault names a line of the file (or none, for the file as a whole).
+    int lines = 1;
+    for (size_t i = 0; i < size; ++i) lines += data[i] == '\n';
+    for (const auto& problem : problems) {
+        (void)problem.message();
+        if (problem.line < 0 || problem.line > lines) __builtin_trap();
+    }
+    for (const auto& window : config.windows) {
+        if (window.width < 0 || window.height < 0) __builtin_trap();
+        for (const auto& gauge : window.gauges) {
+            if (gauge.module.empty() || gauge.gauge.empty()) __builtin_trap();  // half a gauge placed
+            if (gauge.width == 0 || gauge.width < -1 || gauge.height == 0 || gauge.height < -1) __builtin_trap();
+            if (gauge.line < 1 || gauge.line > lines) __builtin_trap();
+        }
+    }
     return 0;
 }
