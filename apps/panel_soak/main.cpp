@@ -139,12 +139,12 @@ int soak(const Options& options) {
             if (!session.host().has_instance(gauge.instance)) ++faults;
         const panel_soak::SoakCounts& counts = driver.counts();
         std::printf("input: %llu clicks, %llu holds, %llu drags, %llu hovers, %llu window toggles, "
-                    "%llu failure switches; %llu key events; %llu panel drawings\n",
+                    "%llu failure switches; %zu of %zu gauges pressed; %llu key events; %llu panel drawings\n",
                     static_cast<unsigned long long>(counts.clicks), static_cast<unsigned long long>(counts.holds),
                     static_cast<unsigned long long>(counts.drags), static_cast<unsigned long long>(counts.hovers),
                     static_cast<unsigned long long>(counts.window_toggles),
-                    static_cast<unsigned long long>(counts.failure_switches),
-                    static_cast<unsigned long long>(key_events), static_cast<unsigned long long>(drawn));
+                    static_cast<unsigned long long>(counts.failure_switches), counts.gauges_pressed.size(),
+                    panel.gauges().size(), static_cast<unsigned long long>(key_events), static_cast<unsigned long long>(drawn));
         std::printf("end: frame %llu, %.0f frames/s, gauge faults %zu, resident %.1f MiB\n",
                     static_cast<unsigned long long>(options.frames), double(options.frames) / seconds, faults,
                     mib(end_memory));

@@ -74,6 +74,7 @@ void SoakDriver::start_press() {
     if (!pick_point(press_)) return;
     const panel_host::MouseButton button = chance(25) ? panel_host::MouseButton::right : panel_host::MouseButton::left;
     host_.mouse_press(press_.instance, press_.x, press_.y, button);
+    counts_.gauges_pressed.insert(press_.instance);
     pressed_ = true;
     dragging_ = false;
     const int kind = below(10);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <random>
+#include <set>
 #include <vector>
 
 #include "panel_host/panel_host.h"
@@ -17,6 +18,7 @@ namespace panel_soak {
 struct SoakCounts {
     uint64_t clicks = 0, holds = 0, drags = 0, hovers = 0;
     uint64_t window_toggles = 0, failure_switches = 0;
+    std::set<panel_host::InstanceId> gauges_pressed;  // the gauges that got at least one press
 };
 
 class SoakDriver {
