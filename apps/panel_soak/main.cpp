@@ -104,23 +104,28 @@ int soak(const Options& options) {
         std::printf("soak: %zu gauges in %zu windows, seed %llu, %llu frames\n", panel.gauges().size(),
                     panel.config().windows.size(), static_cast<unsigned long long>(options.seed),
                     static_cast<unsigned long long>(options.frames));
-        std::printf("start: frame 0, resident %.1f MiB\n", mib(start_memory));
+        std::printf("start: frame 0, resident %.1f MiB, heap in use %.1f MiB\n", mib(start_memory),
+                    mib(panel_soak::heap_bytes_in_use()));
         std::fflush(stdout);
 
         const auto started = std::chrono::steady_clock::now();
         const uint64_t report_every = std::max<uint64_t>(options.frames / 10, 1);
         uint64_t warm_memory = start_memory, peak_after_warm_up = 0;
+        uint64_t warm_heap = panel_soak::heap_bytes_in_use(), peak_heap_after_warm_up = 0;
         for (uint64_t frame = 1; frame <= options.frames; ++frame) {
             driver.act();
             session.advance_frame();
             if (options.draw_every > 0 && frame % options.draw_every == 0) draw();
             if (frame == options.warm_up) {
                 warm_memory = panel_soak::resident_bytes();
-                std::printf("warm-up: frame %llu, resident %.1f MiB\n", static_cast<unsigned long long>(frame),
-                            mib(warm_memory));
+                warm_heap = panel_soak::heap_bytes_in_use();
+                std::printf("warm-up: frame %llu, resident %.1f MiB, heap in use %.1f MiB\n",
+                            static_cast<unsigned long long>(frame), mib(warm_memory), mib(warm_heap));
             }
-            if (frame > options.warm_up && frame % 100 == 0)
+            if (frame > options.warm_up && frame % 100 == 0) {
                 peak_after_warm_up = std::max(peak_after_warm_up, panel_soak::resident_bytes());
+                peak_heap_after_warm_up = std::max(peak_heap_after_warm_up, panel_soak::heap_bytes_in_use());
+            }
             if (frame % report_every == 0 && frame != options.frames) {
                 const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
                 std::printf("progress: frame %llu, %.0f frames/s, resident %.1f MiB\n",
@@ -133,6 +138,7 @@ int soak(const Options& options) {
         session.advance_frame();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         const uint64_t end_memory = panel_soak::resident_bytes();
+        const uint64_t end_heap = panel_soak::heap_bytes_in_use();
 
         size_t faults = 0;  // gauges the host no longer runs
         for (const panel_view::PanelGauge& gauge : panel.gauges())
@@ -145,17 +151,22 @@ int soak(const Options& options) {
                     static_cast<unsigned long long>(counts.window_toggles),
                     static_cast<unsigned long long>(counts.failure_switches), counts.gauges_pressed.size(),
                     panel.gauges().size(), static_cast<unsigned long long>(key_events), static_cast<unsigned long long>(drawn));
-        std::printf("end: frame %llu, %.0f frames/s, gauge faults %zu, resident %.1f MiB\n",
+        std::printf("end: frame %llu, %.0f frames/s, gauge faults %zu, resident %.1f MiB, heap in use %.1f MiB\n",
                     static_cast<unsigned long long>(options.frames), double(options.frames) / seconds, faults,
-                    mib(end_memory));
+                    mib(end_memory), mib(end_heap));
 
         // Memory is flat when neither the end nor any point after the warm-up stands more than
-        // the margin above what the warm-up left.
+        // the margin above what the warm-up left: the resident memory, and the heap in use
+        // (which the sanitizers' hold on freed blocks does not blur) within half the margin.
         const double allowed = mib(warm_memory) * 1.05 + options.margin_mb;
         const double highest = mib(std::max(end_memory, peak_after_warm_up));
-        const bool flat = highest <= allowed;
-        std::printf("memory: after warm-up %.1f MiB, highest after it %.1f MiB, at end %.1f MiB: %s (limit %.1f MiB)\n",
-                    mib(warm_memory), highest, mib(end_memory), flat ? "flat" : "GROWING", allowed);
+        const double heap_allowed = mib(warm_heap) * 1.05 + options.margin_mb / 2;
+        const double heap_highest = mib(std::max(end_heap, peak_heap_after_warm_up));
+        const bool flat = highest <= allowed && heap_highest <= heap_allowed;
+        std::printf("memory: resident after warm-up %.1f MiB, highest after it %.1f MiB (limit %.1f MiB); "
+                    "heap in use after warm-up %.1f MiB, highest after it %.1f MiB (limit %.1f MiB): %s\n",
+                    mib(warm_memory), highest, allowed, mib(warm_heap), heap_highest, heap_allowed,
+                    flat ? "flat" : "GROWING");
         std::fflush(stdout);
         cairo_surface_destroy(canvas);
         // Presses that raise no key event at all mean the input never reached the gauges.

@@ -2,7 +2,11 @@
 
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstdio>
+
+// Present only when a sanitizer's allocator is linked in.
+extern "C" size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
 
 namespace panel_soak {
 
@@ -14,6 +18,10 @@ uint64_t resident_bytes() {
     std::fclose(statm);
     if (read != 2) return 0;
     return resident * static_cast<uint64_t>(sysconf(_SC_PAGESIZE));
+}
+
+uint64_t heap_bytes_in_use() {
+    return __sanitizer_get_current_allocated_bytes != nullptr ? __sanitizer_get_current_allocated_bytes() : 0;
 }
 
 }  // namespace panel_soak
