@@ -139,4 +139,33 @@ TEST(PanelConfig, EveryFaultyLineIsReportedAndABrokenSectionPlacesNothing) {
     EXPECT_TRUE(config.read);
 }
 
+// A line longer than the reader takes is one fault on its own line, placed nowhere, and the
+// lines after it keep their numbers; a line just short of the limit is read whole.
+TEST(PanelConfig, AnOverlongLineIsReportedOnceAndSkipped) {
+    const std::string gauge = "gauge00=autoflight!autopilot, 1, 2";
+    const std::string longest = gauge + std::string(199 - gauge.size(), ' ');
+    ConfigFile file("[Window00]\n"                                         // 1
+                    "size_mm=100,50\n"                                     // 2
+                    "gauge01=navstack!xpndr, 0, 0, " + std::string(5000, '1') + "\n"  // 3
+                    "no equals here\n"                                     // 4
+                    + longest + "\n"                                       // 5
+                    + longest + " \r\n"                                    // 6
+                    + longest + "\r\n"                                     // 7
+                    "gauge02=navstack!audpnl, 5, 6\n");                    // 8
+    std::vector<PanelConfigProblem> problems;
+    const auto config = read_panel_config(file.path(), problems);
+    std::vector<std::string> messages;
+    for (const auto& problem : problems) messages.push_back(problem.message());
+    const std::string at = file.path() + ":";
+    EXPECT_EQ(messages, (std::vector<std::string>{
+                            at + "3: line is longer than 199 characters; it is skipped",
+                            at + "4: malformed line",
+                            at + "6: line is longer than 199 characters; it is skipped",
+                        }));
+    ASSERT_EQ(config.windows.size(), 1u);
+    std::vector<std::pair<std::string, int>> placed;
+    for (const auto& placement : config.windows[0].gauges) placed.emplace_back(placement.gauge, placement.line);
+    EXPECT_EQ(placed, (std::vector<std::pair<std::string, int>>{{"autopilot", 5}, {"autopilot", 7}, {"audpnl", 8}}));
+}
+
 }  // namespace

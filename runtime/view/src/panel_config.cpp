@@ -168,6 +168,21 @@ char* read_line(char* buffer, int size, void* stream) {
     char* got = std::fgets(buffer, size, reader->file);
     if (got == nullptr) return nullptr;
     ++reader->line;
+    // A line longer than the INI reader's buffer would reach it in pieces, each counted as a
+    // line of its own and the first one cut short: it is reported and skipped whole instead.
+    if (std::strchr(got, '\n') == nullptr) {
+        int next = std::fgetc(reader->file);
+        if (next == '\r') {  // the line just fits, ended by CR LF
+            next = std::fgetc(reader->file);
+            if (next != '\n' && next != EOF) next = 'x';
+        }
+        if (next != '\n' && next != EOF) {
+            while (next != '\n' && next != EOF) next = std::fgetc(reader->file);
+            reader->problem("line is longer than " + std::to_string(size - 1) + " characters; it is skipped");
+            std::strcpy(buffer, "\n");
+            return got;
+        }
+    }
     // A line the reader rejects reaches the INI reader as an empty line, so every faulty line
     // is reported once, here, and none ends up in the window before it.
     if (!reader->check_line(got)) std::strcpy(buffer, "\n");

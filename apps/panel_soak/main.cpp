@@ -1,0 +1,191 @@
+// The soak: the panel brought up from its configuration with the simulated aircraft behind
+// it, driven for many frames by seeded random input (soak_driver.h), drawn now and then, with
+// the resident memory measured at the start, after a warm-up and at the end. Built with the
+// sanitizers, it shows any memory fault or undefined behaviour the input reaches, and memory
+// that grows with time.
+//
+//   panel_soak FRAMES [--seed N] [--panel FILE] [--modules DIR] [--draw-every N]
+//                     [--warm-up N] [--margin-mb N]
+#include <cairo.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "panel_session.h"
+#include "panel_view/panel.h"
+#include "panel_view/renderer.h"
+#include "resident_memory.h"
+#include "soak_driver.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: panel_soak FRAMES [--seed N] [--panel FILE] [--modules DIR] [--draw-every N] [--warm-up N] "
+    "[--margin-mb N]\n";
+
+struct Options {
+    uint64_t frames = 0;
+    uint64_t seed = 1;
+    std::string panel = "panels/default/panel.cfg";
+    std::string modules;     // empty: the modules folder beside the program
+    uint64_t draw_every = 100;  // 0: never draw
+    uint64_t warm_up = 0;      // 0: a tenth of the frames, at most 20000
+    double margin_mb = 8;      // allowed growth after the warm-up, besides 5 %
+};
+
+bool parse_count(const char* text, uint64_t& out) {
+    if (text == nullptr || *text < '0' || *text > '9') return false;
+    char* end = nullptr;
+    out = std::strtoull(text, &end, 10);
+    return *end == '\0';
+}
+
+bool parse_options(int argc, char** argv, Options& options) {
+    if (argc < 2 || !parse_count(argv[1], options.frames) || options.frames == 0) return false;
+    for (int i = 2; i < argc; i += 2) {
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        if (value == nullptr) return false;
+        const std::string name = argv[i];
+        uint64_t number = 0;
+        if (name == "--panel") options.panel = value;
+        else if (name == "--modules") options.modules = value;
+        else if (name == "--seed" && parse_count(value, number)) options.seed = number;
+        else if (name == "--draw-every" && parse_count(value, number)) options.draw_every = number;
+        else if (name == "--warm-up" && parse_count(value, number)) options.warm_up = number;
+        else if (name == "--margin-mb" && parse_count(value, number)) options.margin_mb = double(number);
+        else return false;
+    }
+    if (options.warm_up == 0) options.warm_up = std::clamp<uint64_t>(options.frames / 10, 1, 20000);
+    options.warm_up = std::min(options.warm_up, options.frames);
+    return true;
+}
+
+double mib(uint64_t bytes) { return double(bytes) / (1024.0 * 1024.0); }
+
+// Everything the soak keeps: the session, the panel in it, and a canvas to draw it on.
+int soak(const Options& options) {
+    panel_apps::PanelSession session({.module_dir = options.modules});
+    panel_view::Panel panel(session.host(), session.modules());
+    for (const std::string& problem : panel.load(options.panel)) std::fprintf(stderr, "%s\n", problem.c_str());
+    if (!panel.opened() || panel.gauges().empty()) {
+        std::fprintf(stderr, "panel_soak: no gauge placed from %s\n", options.panel.c_str());
+        return 2;
+    }
+    uint64_t key_events = 0;
+    session.on_key_event([&key_events](const panel_abi::KeyEvent&) { ++key_events; });
+
+    int canvas_width = 1, canvas_height = 1;
+    for (const panel_view::PanelWindow& window : panel.config().windows) {
+        canvas_width = std::max(canvas_width, window.x + window.width);
+        canvas_height = std::max(canvas_height, window.y + window.height);
+    }
+    cairo_surface_t* canvas = cairo_image_surface_create(CAIRO_FORMAT_RGB24, canvas_width, canvas_height);
+    uint64_t drawn = 0;
+    {
+        panel_view::GaugeRenderer renderer(session.host());
+        const auto draw = [&] {
+            cairo_t* cr = cairo_create(canvas);
+            const auto& windows = panel.config().windows;
+            for (const panel_view::PanelGauge& gauge : panel.gauges())
+                if (panel.window_visible(gauge.window) && session.host().has_instance(gauge.instance))
+                    renderer.draw(cr, gauge.instance, windows[gauge.window].x + gauge.x,
+                                  windows[gauge.window].y + gauge.y, gauge.width, gauge.height);
+            cairo_destroy(cr);
+            ++drawn;
+        };
+
+        panel_soak::SoakDriver driver(session.host(), panel, options.seed);
+        const uint64_t start_memory = panel_soak::resident_bytes();
+        std::printf("soak: %zu gauges in %zu windows, seed %llu, %llu frames\n", panel.gauges().size(),
+                    panel.config().windows.size(), static_cast<unsigned long long>(options.seed),
+                    static_cast<unsigned long long>(options.frames));
+        std::printf("start: frame 0, resident %.1f MiB, heap in use %.1f MiB\n", mib(start_memory),
+                    mib(panel_soak::heap_bytes_in_use()));
+        std::fflush(stdout);
+
+        const auto started = std::chrono::steady_clock::now();
+        const uint64_t report_every = std::max<uint64_t>(options.frames / 10, 1);
+        uint64_t warm_memory = start_memory, peak_after_warm_up = 0;
+        uint64_t warm_heap = panel_soak::heap_bytes_in_use(), peak_heap_after_warm_up = 0;
+        for (uint64_t frame = 1; frame <= options.frames; ++frame) {
+            driver.act();
+            session.advance_frame();
+            if (options.draw_every > 0 && frame % options.draw_every == 0) draw();
+            if (frame == options.warm_up) {
+                warm_memory = panel_soak::resident_bytes();
+                warm_heap = panel_soak::heap_bytes_in_use();
+                std::printf("warm-up: frame %llu, resident %.1f MiB, heap in use %.1f MiB\n",
+                            static_cast<unsigned long long>(frame), mib(warm_memory), mib(warm_heap));
+            }
+            if (frame > options.warm_up && frame % 100 == 0) {
+                peak_after_warm_up = std::max(peak_after_warm_up, panel_soak::resident_bytes());
+                peak_heap_after_warm_up = std::max(peak_heap_after_warm_up, panel_soak::heap_bytes_in_use());
+            }
+            if (frame % report_every == 0 && frame != options.frames) {
+                const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+                std::printf("progress: frame %llu, %.0f frames/s, resident %.1f MiB\n",
+                            static_cast<unsigned long long>(frame), double(frame) / seconds,
+                            mib(panel_soak::resident_bytes()));
+                std::fflush(stdout);
+            }
+        }
+        driver.release();
+        session.advance_frame();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        const uint64_t end_memory = panel_soak::resident_bytes();
+        const uint64_t end_heap = panel_soak::heap_bytes_in_use();
+
+        size_t faults = 0;  // gauges the host no longer runs
+        for (const panel_view::PanelGauge& gauge : panel.gauges())
+            if (!session.host().has_instance(gauge.instance)) ++faults;
+        const panel_soak::SoakCounts& counts = driver.counts();
+        std::printf("input: %llu clicks, %llu holds, %llu drags, %llu hovers, %llu window toggles, "
+                    "%llu failure switches; %zu of %zu gauges pressed; %llu key events; %llu panel drawings\n",
+                    static_cast<unsigned long long>(counts.clicks), static_cast<unsigned long long>(counts.holds),
+                    static_cast<unsigned long long>(counts.drags), static_cast<unsigned long long>(counts.hovers),
+                    static_cast<unsigned long long>(counts.window_toggles),
+                    static_cast<unsigned long long>(counts.failure_switches), counts.gauges_pressed.size(),
+                    panel.gauges().size(), static_cast<unsigned long long>(key_events), static_cast<unsigned long long>(drawn));
+        std::printf("end: frame %llu, %.0f frames/s, gauge faults %zu, resident %.1f MiB, heap in use %.1f MiB\n",
+                    static_cast<unsigned long long>(options.frames), double(options.frames) / seconds, faults,
+                    mib(end_memory), mib(end_heap));
+
+        // Memory is flat when neither the end nor any point after the warm-up stands more than
+        // the margin above what the warm-up left: the resident memory, and the heap in use
+        // (which the sanitizers' hold on freed blocks does not blur) within half the margin.
+        const double allowed = mib(warm_memory) * 1.05 + options.margin_mb;
+        const double highest = mib(std::max(end_memory, peak_after_warm_up));
+        const double heap_allowed = mib(warm_heap) * 1.05 + options.margin_mb / 2;
+        const double heap_highest = mib(std::max(end_heap, peak_heap_after_warm_up));
+        const bool flat = highest <= allowed && heap_highest <= heap_allowed;
+        std::printf("memory: resident after warm-up %.1f MiB, highest after it %.1f MiB (limit %.1f MiB); "
+                    "heap in use after warm-up %.1f MiB, highest after it %.1f MiB (limit %.1f MiB): %s\n",
+                    mib(warm_memory), highest, allowed, mib(warm_heap), heap_highest, heap_allowed,
+                    flat ? "flat" : "GROWING");
+        std::fflush(stdout);
+        cairo_surface_destroy(canvas);
+        // Presses that raise no key event at all mean the input never reached the gauges.
+        const bool reached = counts.clicks + counts.holds + counts.drags < 100 || key_events > 0;
+        if (!reached) std::printf("input: no press raised a key event\n");
+        if (!flat || faults > 0 || !reached) return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!parse_options(argc, argv, options)) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    const int status = soak(options);
+    panel_view::release_drawing_caches();
+    return status;
+}
