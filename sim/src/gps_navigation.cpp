@@ -4,14 +4,15 @@
 #include <cmath>
 
 #include "navaids.h"
-#include "navigation_units.h"
+#include "panel_abi/vocabulary/units.h"
 #include "panel_sim/simulated_aircraft.h"
 
 namespace panel_sim {
 
 namespace {
 
-constexpr double kNmPerFrame = kGpsGroundSpeedMps * kNmPerMetre / kFramesPerSecond;
+constexpr double kNmPerFrame =
+    kGpsGroundSpeedMps * panel_abi::units::kNauticalMilesPerMetre / kFramesPerSecond;
 constexpr double kInterceptDegPerNm = 30.0;
 constexpr double kMaxInterceptDeg = 30.0;
 // Closer to the leg than this (under two metres) the aircraft counts as on it.

@@ -38,7 +38,7 @@ TEST_P(ModeButton, TogglesItsModeTokenAndNothingElse) {
 
 TEST_P(ModeButton, SwitchesAModeHoldingAnOddValueOff) {
     Aircraft a;
-    a.store.set_number(GetParam().mode_token, 0.5);
+    a.set(GetParam().mode_token, 0.5);
     a.send(GetParam().event);
     EXPECT_EQ(a.store.number(GetParam().mode_token), 0.0);
     a.send(GetParam().event);

@@ -87,10 +87,6 @@ struct TokenCase {
     double value;
 };
 
-bool only_read_by_the_aircraft(uint32_t token) {
-    return token == kAutopilotMaster || token == kAltitudeTarget || token == kVerticalSpeedTarget;
-}
-
 class ExtremeTokenValue : public ::testing::TestWithParam<TokenCase> {};
 
 TEST_P(ExtremeTokenValue, NeverReachesTheOtherTokens) {
@@ -99,15 +95,13 @@ TEST_P(ExtremeTokenValue, NeverReachesTheOtherTokens) {
         Aircraft a;
         a.send(kSetVerticalSpeedTarget, 500);
         if (engaged) a.engage();
-        a.store.set_number(GetParam().token, GetParam().value);
+        a.set(GetParam().token, GetParam().value);
         a.run_seconds(60);
         a.send_all({kHeadingButton, kNavButton, kApproachButton, kBackCourseButton});
         a.run_seconds(60);
-        for (uint32_t token : kChangingTokens) {
-            // A token the aircraft only reads keeps whatever was set from outside.
-            if (token == GetParam().token && only_read_by_the_aircraft(token)) continue;
+        // The value set is checked on its way in: even the token set stays finite.
+        for (uint32_t token : kChangingTokens)
             EXPECT_TRUE(std::isfinite(a.store.number(token))) << "token 0x" << std::hex << token;
-        }
         EXPECT_LE(std::abs(a.vertical_speed_fpm()), panel_sim::kMaxVerticalSpeedFpm);
         EXPECT_GE(a.altitude(), panel_sim::kMinAltitudeFt);
         EXPECT_LE(a.altitude(), panel_sim::kMaxAltitudeFt);

@@ -34,7 +34,7 @@ TEST(NotEngaged, TheVerticalSpeedStaysAsThePilotHoldsIt) {
     for (double units : {777.0, -650.24}) {
         SCOPED_TRACE(units);
         Aircraft a;
-        a.store.set_number(kVerticalSpeed, units);
+        a.set(kVerticalSpeed, units);
         a.run_seconds(60);
         EXPECT_EQ(a.store.number(kVerticalSpeed), units);
         EXPECT_NEAR(a.altitude(), 8500.0 + units / kUnitsPerFpm, 1e-6);
@@ -342,7 +342,7 @@ TEST(Disengage, EndsTheHoldOfACapturedAltitude) {
 
 TEST(AutopilotMaster, OffTheVerticalAutopilotFliesNothing) {
     Aircraft a;
-    a.store.set_number(kAutopilotMaster, 0.0);
+    a.set(kAutopilotMaster, 0.0);
     a.send(kSetVerticalSpeedTarget, 700);
     a.send(kSetAltitudeTarget, 0);
     a.engage();
@@ -351,7 +351,7 @@ TEST(AutopilotMaster, OffTheVerticalAutopilotFliesNothing) {
     EXPECT_EQ(a.store.number(kVerticalSpeed), 0.0);
     EXPECT_EQ(a.altitude(), 8500.0);
 
-    a.store.set_number(kAutopilotMaster, 1.0);
+    a.set(kAutopilotMaster, 1.0);
     a.run_seconds(10);
     EXPECT_NEAR(a.vertical_speed_fpm(), 700.0, 1e-9);
 }

@@ -80,7 +80,7 @@ class WithoutHeadingMode : public ::testing::TestWithParam<HoldCase> {};
 
 TEST_P(WithoutHeadingMode, TheHeadingStaysAndTheWingsStayLevel) {
     Aircraft a;
-    a.store.set_number(GetParam().switch_off, 0.0);
+    a.set(GetParam().switch_off, 0.0);
     a.send(kSetHeading, 200);
     a.run_seconds(30);
     EXPECT_EQ(a.number(kHeading), 90.0);
@@ -94,10 +94,10 @@ TEST(FlightDirector, IsOnWithTheAutopilotMasterAndOffWithout) {
     Aircraft a;
     a.run_frames(1);
     EXPECT_EQ(a.number(kDirectorOn), 1.0);
-    a.store.set_number(kAutopilotMaster, 0.0);
+    a.set(kAutopilotMaster, 0.0);
     a.run_frames(1);
     EXPECT_EQ(a.number(kDirectorOn), 0.0);
-    a.store.set_number(kAutopilotMaster, 1.0);
+    a.set(kAutopilotMaster, 1.0);
     a.run_frames(1);
     EXPECT_EQ(a.number(kDirectorOn), 1.0);
 }
@@ -129,7 +129,7 @@ TEST_P(VerticalSpeedTarget, PitchAndItsCommandFollowTheFlightPath) {
     a.run_seconds(10);
     // Once established the attitude matches the command: the flight path angle at the
     // GPS ground speed.
-    const double ground_speed_mps = a.number(0x340);
+    const double ground_speed_mps = a.number(kGroundSpeed);
     const double path_deg =
         std::atan2(c.vertical_speed_fpm * kMetresPerFoot / 60.0, ground_speed_mps) * 180.0 / M_PI;
     EXPECT_NEAR(a.number(kPitch), -path_deg, 0.05);
@@ -156,7 +156,7 @@ class RadioAltitude : public ::testing::TestWithParam<HeightCase> {};
 
 TEST_P(RadioAltitude, IsTheHeightAboveTheFlatGroundInMetres) {
     Aircraft a;
-    a.store.set_number(kAltitude, GetParam().altitude_ft);
+    a.set(kAltitude, GetParam().altitude_ft);
     a.run_frames(1);
     EXPECT_NEAR(a.number(kRadioAltitude), GetParam().radio_altitude_m, 1e-6);
 }
@@ -165,10 +165,10 @@ INSTANTIATE_TEST_SUITE_P(Altitudes, RadioAltitude, ::testing::ValuesIn(kHeights)
 
 TEST(Wind, VeersAndStrengthensWithAltitude) {
     Aircraft low;
-    low.store.set_number(kAltitude, 2000.0);
+    low.set(kAltitude, 2000.0);
     low.run_frames(1);
     Aircraft high;
-    high.store.set_number(kAltitude, 20000.0);
+    high.set(kAltitude, 20000.0);
     high.run_frames(1);
     for (const Aircraft* a : {&low, &high}) {
         EXPECT_GE(a->number(kWindDirection), 0.0);

@@ -48,7 +48,7 @@ void expect_within(const char* what, double value, const Range& range) {
 TEST_P(SettledReadings, AreThoseOfATurbochargedSixCylinder) {
     const SettledCase& c = GetParam();
     EngineAircraft a;
-    a.store.set_number(kAltitude, c.altitude_ft);
+    a.set(kAltitude, c.altitude_ft);
     a.set_levers(c.levers);
     a.settle();
 

@@ -79,8 +79,8 @@ TEST_P(Dme, IsTheSlantDistanceFromTheAircraftsAltitude) {
     const ReceiverCase& r = GetParam();
     Aircraft low;
     Aircraft high;
-    low.store.set_number(kAltitude, 2000.0);
-    high.store.set_number(kAltitude, 20000.0);
+    low.set(kAltitude, 2000.0);
+    high.set(kAltitude, 20000.0);
     low.run_frames(1);
     high.run_frames(1);
     ASSERT_EQ(low.number(kAltitude), 2000.0);

@@ -118,6 +118,12 @@ PANEL_TOKENS(PANEL_TOKEN_CONSTANT)
 inline constexpr uint32_t kNone = 0;
 }  // namespace token
 
+// The bits of a VOR receiver's flags (tokens Vor1Flags and Vor2Flags).
+namespace vor_flag {
+inline constexpr int kGlideslopeReceived = 0x40;
+inline constexpr int kLocalizerTuned = 0x80;
+}  // namespace vor_flag
+
 // How a token's value crosses to the gauges: BCD words travel in the integer form.
 enum class TokenForm { number, bcd, text };
 

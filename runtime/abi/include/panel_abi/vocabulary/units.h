@@ -21,6 +21,7 @@ inline constexpr double kOilPressureUnitsPerPsi = 298.0;
 inline constexpr double kOilTemperatureOffsetF = 450.0;
 inline constexpr double kTurbineInletUnitsPerDegreeF = 1.28;
 inline constexpr double kEngineSpeedUnitsPerFactor = 16384.0;
+inline constexpr double kEngineSpeedScaleDivisor = 4.0;
 inline constexpr double kStandardEngineSpeedScale = 16384.0;
 
 // Lever positions run from 0 to this.
