@@ -53,7 +53,7 @@ FlightInstrumentReadings flight_instrument_readings(const FlightState& flight, c
     const double bank = bank_for_turn_rate(flight.turn_rate_deg_per_second);
     return {
         .pitch_deg = -nose_up,
-        .sphere_pitch_deg = -nose_up,
+        .sphere_pitch_deg = nose_up,
         .bank_deg = bank,
         .director_on = autopilot.master,
         .director_pitch_deg =

@@ -3,7 +3,8 @@
 // Bank: the bank of the aircraft's turn, kStandardRateBankDeg at the standard rate, 0 when
 // not turning. Pitch: the flight path angle from the vertical speed and the ground speed, so 0
 // in level flight as at start (the wing's angle of attack is left out). Attitude tokens use
-// the simulator's senses: pitch positive nose down, bank positive left wing down.
+// the simulator's senses: pitch positive nose down, bank positive left wing down; the
+// attitude sphere's pitch is positive nose up, so the sphere moves down in a climb.
 // Flight director: on while the autopilot master is on. Its bank command is the turn's bank
 // while heading mode steers (0 otherwise); its pitch command is the attitude for the
 // vertical-speed target while the vertical autopilot is engaged, levelling within
@@ -35,7 +36,7 @@ double height_above_ground_ft(double altitude_ft);
 
 struct FlightInstrumentReadings {
     double pitch_deg;         // positive nose down
-    double sphere_pitch_deg;  // the attitude sphere's offset
+    double sphere_pitch_deg;  // the attitude sphere's pitch, positive nose up
     double bank_deg;          // positive left wing down
     bool director_on;
     double director_pitch_deg;

@@ -134,10 +134,42 @@ TEST_P(VerticalSpeedTarget, PitchAndItsCommandFollowTheFlightPath) {
         std::atan2(c.vertical_speed_fpm * kMetresPerFoot / 60.0, ground_speed_mps) * 180.0 / M_PI;
     EXPECT_NEAR(a.number(kPitch), -path_deg, 0.05);
     EXPECT_NEAR(a.number(kDirectorPitch), -path_deg, 0.05);
-    EXPECT_EQ(a.number(kSpherePitch), a.number(kPitch));
+    // The sphere's pitch has the opposite sense: positive nose up.
+    EXPECT_EQ(a.number(kSpherePitch), -a.number(kPitch));
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, VerticalSpeedTarget, ::testing::ValuesIn(kClimbs));
+
+struct SphereCase {
+    const char* name;
+    int32_t vertical_speed_fpm;
+    int sphere_sense;  // +1: the sphere moves down (sky below the aircraft symbol)
+};
+
+constexpr SphereCase kSphereCases[] = {{"ClimbMovesTheHorizonDown", 1000, +1},
+                                       {"DescentMovesTheHorizonUp", -1000, -1},
+                                       {"LevelLeavesItCentred", 0, 0}};
+
+class AttitudeSphere : public ::testing::TestWithParam<SphereCase> {};
+
+TEST_P(AttitudeSphere, MovesDownForNoseUp) {
+    const SphereCase& c = GetParam();
+    Aircraft a;
+    a.send(kSetVerticalSpeedTarget, c.vertical_speed_fpm);
+    a.send(kEngageFirst);
+    a.send(kEngageSecond);
+    a.run_seconds(5);
+    const double sphere = a.number(kSpherePitch);
+    if (c.sphere_sense == 0) {
+        EXPECT_EQ(sphere, 0.0);
+        return;
+    }
+    // The display shifts the sphere by its pitch along its downward axis: positive is down.
+    EXPECT_GT(sphere * c.sphere_sense, 1.0);
+    EXPECT_LT(a.number(kPitch) * c.sphere_sense, -1.0) << "the attitude itself is positive nose down";
+}
+
+INSTANTIATE_TEST_SUITE_P(Climbs, AttitudeSphere, ::testing::ValuesIn(kSphereCases));
 
 struct HeightCase {
     const char* name;
