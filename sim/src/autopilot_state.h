@@ -1,4 +1,4 @@
-// The simulator's autopilot as the aircraft keeps it: the master switch, the lateral modes,
+// The simulator's autopilot as the aircraft keeps it: the master switch, the lateral mode,
 // the vertical autopilot and the two targets.
 #pragma once
 
@@ -6,13 +6,12 @@
 
 namespace panel_sim {
 
+// One lateral mode at a time. Approach arms the glide slope.
+enum class LateralMode { none, heading, nav, approach, back_course };
+
 struct AutopilotState {
     bool master;
-    bool heading_mode;
-    bool nav_mode;
-    bool approach_mode;
-    bool back_course_mode;
-    bool glideslope_mode;
+    LateralMode lateral;
     VerticalAutopilot vertical;
     double altitude_target_ft;  // 0: no altitude target
     double vertical_speed_target_fpm;
@@ -22,11 +21,7 @@ struct AutopilotState {
 // 10000 ft and a vertical-speed target of 0.
 constexpr AutopilotState kAutopilotAtStart{
     .master = true,
-    .heading_mode = true,
-    .nav_mode = false,
-    .approach_mode = false,
-    .back_course_mode = false,
-    .glideslope_mode = false,
+    .lateral = LateralMode::heading,
     .vertical = {},
     .altitude_target_ft = 10000.0,
     .vertical_speed_target_fpm = 0.0,
@@ -37,9 +32,18 @@ constexpr bool vertical_autopilot_flies(const AutopilotState& autopilot) {
     return autopilot.master && engaged(autopilot.vertical);
 }
 
-// Heading mode steers only while the autopilot itself is switched on.
-constexpr bool heading_mode_steers(const AutopilotState& autopilot) {
-    return autopilot.master && autopilot.heading_mode;
+// A lateral mode steers only while the autopilot itself is switched on.
+constexpr bool lateral_mode_steers(const AutopilotState& autopilot) {
+    return autopilot.master && autopilot.lateral != LateralMode::none;
+}
+
+// Heading mode flies the selected heading while the autopilot is switched on.
+constexpr bool heading_mode_flies(const AutopilotState& autopilot) {
+    return autopilot.master && autopilot.lateral == LateralMode::heading;
+}
+
+constexpr bool glideslope_armed(const AutopilotState& autopilot) {
+    return autopilot.lateral == LateralMode::approach;
 }
 
 }  // namespace panel_sim

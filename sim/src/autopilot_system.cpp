@@ -19,9 +19,10 @@ namespace {
 
 using Effect = void (*)(AutopilotState& autopilot, int32_t value);
 
-template <bool AutopilotState::*kMode>
-void toggle_mode(AutopilotState& autopilot, int32_t) {
-    autopilot.*kMode = !(autopilot.*kMode);
+// A lateral mode button engages its mode, dropping any other, or drops its own.
+template <LateralMode kMode>
+void press_mode_button(AutopilotState& autopilot, int32_t) {
+    autopilot.lateral = autopilot.lateral == kMode ? LateralMode::none : kMode;
 }
 
 double vertical_speed_target(double feet_per_minute) {
@@ -58,10 +59,10 @@ struct KeyEventEffect {
 
 constexpr KeyEventEffect kEffects[] = {
     // Lateral autopilot modes (the event's value is not used).
-    {.id = event::kHeadingMode, .effect = toggle_mode<&AutopilotState::heading_mode>},
-    {.id = event::kNavMode, .effect = toggle_mode<&AutopilotState::nav_mode>},
-    {.id = event::kApproachMode, .effect = toggle_mode<&AutopilotState::approach_mode>},
-    {.id = event::kBackCourseMode, .effect = toggle_mode<&AutopilotState::back_course_mode>},
+    {.id = event::kHeadingMode, .effect = press_mode_button<LateralMode::heading>},
+    {.id = event::kNavMode, .effect = press_mode_button<LateralMode::nav>},
+    {.id = event::kApproachMode, .effect = press_mode_button<LateralMode::approach>},
+    {.id = event::kBackCourseMode, .effect = press_mode_button<LateralMode::back_course>},
 
     // Autopilot targets: the value is feet per minute or feet.
     {.id = event::kSetVerticalSpeedTarget, .effect = set_vertical_speed_target},
@@ -80,15 +81,14 @@ constexpr KeyEventEffect kEffects[] = {
 
 struct ModeToken {
     uint32_t token;
-    bool AutopilotState::*mode;
+    LateralMode mode;
 };
 
 constexpr ModeToken kModeTokens[] = {
-    {.token = token::kHeadingMode, .mode = &AutopilotState::heading_mode},
-    {.token = token::kNavMode, .mode = &AutopilotState::nav_mode},
-    {.token = token::kApproachMode, .mode = &AutopilotState::approach_mode},
-    {.token = token::kBackCourseMode, .mode = &AutopilotState::back_course_mode},
-    {.token = token::kGlideslopeMode, .mode = &AutopilotState::glideslope_mode},
+    {.token = token::kHeadingMode, .mode = LateralMode::heading},
+    {.token = token::kNavMode, .mode = LateralMode::nav},
+    {.token = token::kApproachMode, .mode = LateralMode::approach},
+    {.token = token::kBackCourseMode, .mode = LateralMode::back_course},
 };
 
 double on_off(bool on) { return on ? 1.0 : 0.0; }
@@ -106,7 +106,11 @@ bool AutopilotSystem::apply(const panel_abi::KeyEvent& event) {
 bool AutopilotSystem::set_token(uint32_t token, double value) {
     for (const ModeToken& mode : kModeTokens) {
         if (mode.token != token) continue;
-        if (!std::isnan(value)) state_.*mode.mode = value != 0.0;
+        if (std::isnan(value)) return true;
+        if (value != 0.0)
+            state_.lateral = mode.mode;
+        else if (state_.lateral == mode.mode)
+            state_.lateral = LateralMode::none;
         return true;
     }
     switch (token) {
@@ -120,6 +124,7 @@ bool AutopilotSystem::set_token(uint32_t token, double value) {
         state_.vertical_speed_target_fpm = vertical_speed_target(value);
         return true;
     case token::kAltitudeHold:
+    case token::kGlideslopeMode:
         return true;
     default:
         return false;
@@ -128,7 +133,8 @@ bool AutopilotSystem::set_token(uint32_t token, double value) {
 
 void AutopilotSystem::publish(panel_variables::VariableStore& store) const {
     store.set_number(token::kAutopilotMaster, on_off(state_.master));
-    for (const ModeToken& mode : kModeTokens) store.set_number(mode.token, on_off(state_.*mode.mode));
+    for (const ModeToken& mode : kModeTokens) store.set_number(mode.token, on_off(state_.lateral == mode.mode));
+    store.set_number(token::kGlideslopeMode, on_off(glideslope_armed(state_)));
     store.set_number(token::kAltitudeHold, on_off(engaged(state_.vertical)));
     store.set_number(token::kAltitudeTarget, state_.altitude_target_ft);
     store.set_number(token::kVerticalSpeedTarget, state_.vertical_speed_target_fpm);

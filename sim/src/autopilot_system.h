@@ -1,16 +1,20 @@
 // The autopilot: lateral mode switches, the targets, and the vertical autopilot that flies
 // the vertical-speed target and levels off at the altitude target.
 //
-// Key events: the four lateral mode buttons toggle their mode; the target events set the
+// Key events: the four lateral mode buttons (heading, NAV, approach, back course) choose the
+// one lateral mode the autopilot flies: a button engages its mode and drops whichever other
+// was engaged, and pressed again it drops its own, leaving none. Approach arms the glide slope
+// (its token reads on while approach is engaged). The target events set the
 // vertical-speed target (held to the envelope's vertical speeds) and the altitude target (held
 // to the envelope's altitudes; a new target, even the same one, starts a new capture); the
 // engage and disengage pairs work the vertical autopilot's two halves.
 //
 // Values from outside: the master switch is on for a value that truncates to 1 and off for
-// any other number; a mode is on for any number but 0; the targets are held to the envelope
-// as the key events hold them; the vertical autopilot's engaged state is the aircraft's own
-// and is not set from outside. Not-a-number leaves a switch or a mode as it is and counts as
-// 0 for a target.
+// any other number; a lateral mode is switched on (dropping the others) by any number but 0,
+// and off by 0; the targets are held to the envelope as the key events hold them; the
+// vertical autopilot's engaged state and the glide slope's are the aircraft's own and are not
+// set from outside. Not-a-number leaves a switch or a mode as it is and counts as 0 for a
+// target.
 #pragma once
 
 #include <cstdint>

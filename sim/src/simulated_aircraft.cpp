@@ -66,7 +66,7 @@ void SimulatedAircraft::advance_frame() {
     const double altitude_before_ft = s.flight.state().altitude_ft;
     FlightCommands commands{.vertical_speed_fpm = s.autopilot.commanded_vertical_speed_fpm(altitude_before_ft),
                             .heading_deg = std::nullopt};
-    if (heading_mode_steers(s.autopilot.state())) commands.heading_deg = s.efis.selectors().selected_heading;
+    if (heading_mode_flies(s.autopilot.state())) commands.heading_deg = s.efis.selectors().selected_heading;
     s.flight.advance(commands);
     s.autopilot.note_altitude_flown(altitude_before_ft, s.flight.state().altitude_ft);
 

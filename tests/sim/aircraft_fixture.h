@@ -30,6 +30,7 @@ constexpr uint32_t kAltitudeHold = token::kAltitudeHold;
 constexpr uint32_t kAltitudeTarget = token::kAltitudeTarget;
 constexpr uint32_t kApproachMode = token::kApproachMode;
 constexpr uint32_t kBackCourseMode = token::kBackCourseMode;
+constexpr uint32_t kGlideslopeMode = token::kGlideslopeMode;
 constexpr uint32_t kVerticalSpeedTarget = token::kVerticalSpeedTarget;
 
 // Key events.
@@ -48,7 +49,7 @@ constexpr uint32_t kDisengageSecond = event::kVerticalAutopilotSecondOff;
 constexpr uint32_t kChangingTokens[] = {
     kTickCount,     kVerticalSpeed,  kAltitude,       kAutopilotMaster,
     kNavMode,       kHeadingMode,    kAltitudeHold,   kAltitudeTarget,
-    kApproachMode,  kBackCourseMode, kVerticalSpeedTarget,
+    kApproachMode,  kBackCourseMode, kVerticalSpeedTarget, kGlideslopeMode,
 };
 
 constexpr double kUnitsPerFpm = panel_abi::units::kVerticalSpeedUnitsPerFpm;
