@@ -17,6 +17,7 @@ struct DmeReading {
     double speed_kt;
 };
 
-DmeReading dme_reading(int32_t active_frequency, const GpsNavigation& gps, double altitude_ft);
+DmeReading dme_reading(int32_t active_frequency, const GpsNavigation& gps, double altitude_ft,
+                       double ground_speed_kt);
 
 }  // namespace panel_sim

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "angle_token_values.h"
-#include "panel_sim/flight_envelope.h"
+#include "panel_abi/vocabulary/units.h"
 
 namespace panel_sim {
 
@@ -20,7 +19,9 @@ double bank_for_turn_rate(double rate_deg_per_second) {
     return -rate_deg_per_second / kStandardRateDegPerSecond * kStandardRateBankDeg;
 }
 
-double usable_ground_speed_mps(double ground_speed_mps) {
+// The flight path angle is taken over the ground.
+double usable_ground_speed_mps(const FlightState& flight) {
+    const double ground_speed_mps = ground_speed_kt(flight) / panel_abi::units::kKnotsPerMetrePerSecond;
     return std::isfinite(ground_speed_mps) && ground_speed_mps > 1.0 ? ground_speed_mps : kFallbackGroundSpeedMps;
 }
 
@@ -39,16 +40,10 @@ double nose_up_pitch_deg(double vertical_speed_mps, double ground_speed_mps) {
     return std::isfinite(path) ? path : 0.0;
 }
 
-Wind wind_at(double altitude_ft) {
-    const double thousands = std::clamp(std::isfinite(altitude_ft) ? altitude_ft : 0.0, 0.0, kMaxAltitudeFt) / 1000.0;
-    return {.from_deg = degrees_token_value(250.0 + 2.0 * thousands), .speed_kt = 5.0 + 2.5 * thousands};
-}
-
 double height_above_ground_ft(double altitude_ft) { return std::max(altitude_ft - kGroundElevationFt, 0.0); }
 
-FlightInstrumentReadings flight_instrument_readings(const FlightState& flight, const AutopilotState& autopilot,
-                                                    double ground_speed_mps) {
-    const double ground_speed = usable_ground_speed_mps(ground_speed_mps);
+FlightInstrumentReadings flight_instrument_readings(const FlightState& flight, const AutopilotState& autopilot) {
+    const double ground_speed = usable_ground_speed_mps(flight);
     const double nose_up = nose_up_pitch_deg(vertical_speed_fpm(flight) / kFpmPerMps, ground_speed);
     const double bank = bank_for_turn_rate(flight.turn_rate_deg_per_second);
     return {

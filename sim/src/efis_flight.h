@@ -10,11 +10,12 @@
 // vertical-speed target while the vertical autopilot is engaged, levelling within
 // kLevelOffBandFt of the altitude target, and for level flight otherwise.
 // Radio altitude: the height above flat ground at kGroundElevationFt, never below 0.
-// Wind: from the west-south-west, veering and strengthening with altitude.
+// Wind: as the aircraft flies in it (wind.h).
 #pragma once
 
 #include "autopilot_state.h"
 #include "flight_system.h"
+#include "wind.h"
 
 namespace panel_sim {
 
@@ -24,12 +25,6 @@ constexpr double kLevelOffBandFt = 100.0;
 
 // Nose-up pitch, degrees, for a vertical speed at a ground speed.
 double nose_up_pitch_deg(double vertical_speed_mps, double ground_speed_mps);
-
-struct Wind {
-    double from_deg;
-    double speed_kt;
-};
-Wind wind_at(double altitude_ft);
 
 // Height above the ground, feet.
 double height_above_ground_ft(double altitude_ft);
@@ -45,9 +40,7 @@ struct FlightInstrumentReadings {
     Wind wind;
 };
 
-// What the flight instruments read for the flight and the autopilot as they are, at the
-// ground speed the GPS gives.
-FlightInstrumentReadings flight_instrument_readings(const FlightState& flight, const AutopilotState& autopilot,
-                                                    double ground_speed_mps);
+// What the flight instruments read for the flight and the autopilot as they are.
+FlightInstrumentReadings flight_instrument_readings(const FlightState& flight, const AutopilotState& autopilot);
 
 }  // namespace panel_sim

@@ -46,7 +46,7 @@ void publish_receiver(panel_variables::VariableStore& store, const ReceiverToken
 }  // namespace
 
 void EfisSystem::read_instruments(const EfisInputs& inputs) {
-    flight_ = flight_instrument_readings(inputs.flight, inputs.autopilot, inputs.ground_speed_mps);
+    flight_ = flight_instrument_readings(inputs.flight, inputs.autopilot);
     receivers_ = nav_receiver_readings(
         inputs.position, inputs.flight.heading_deg, height_above_ground_ft(inputs.flight.altitude_ft),
         {.active_frequency = inputs.radios.nav1_active, .selected_course_deg = double(selectors_.vor1_course)},

@@ -28,7 +28,6 @@ struct EfisInputs {
     const AutopilotState& autopilot;
     const RadioState& radios;
     std::optional<MapPosition> position;
-    double ground_speed_mps;
 };
 
 class EfisSystem {

@@ -18,6 +18,8 @@ constexpr double kLowestGovernedRpm = 1800.0;
 constexpr double kIdleRpm = 700.0;
 constexpr double kFinePitchRpmPerPowerTravel = 2600.0;
 
+constexpr double kRatedPowerHp = 310.0;
+
 // Manifold pressure from the power lever, 10 inHg at closed throttle to 38 inHg at full
 // power; the turbocharger can raise it to at most 2.8 times the air's pressure, so full power
 // holds 38 inHg up to about 20000 ft.
@@ -113,6 +115,12 @@ EngineReadings settled_readings(const EngineControls& controls, const AmbientAir
         .oil_pressure_psi = kOilPressureAtRedlinePsi * rpm / kRedlineRpm,
         .suction_inhg = kRegulatedSuctionInhg * std::min(1.0, rpm / kRegulatedSuctionFromRpm),
     };
+}
+
+double shaft_power_hp(const EngineReadings& readings) {
+    // Readings given from outside may stand anywhere for a moment; the engine gives no more
+    // than its rated power.
+    return kRatedPowerHp * power_share(readings.manifold_inhg, std::clamp(readings.rpm, 0.0, kRedlineRpm));
 }
 
 }  // namespace panel_sim

@@ -29,4 +29,9 @@ bool engine_runs(const EngineControls& controls, bool fuel_available);
 EngineReadings settled_readings(const EngineControls& controls, const AmbientAir& air,
                                 bool fuel_available);
 
+// The power the engine gives its propeller at these readings, horsepower: the manifold
+// pressure above closed throttle and the engine speed, as shares of their full-power values,
+// times the rated power.
+double shaft_power_hp(const EngineReadings& readings);
+
 }  // namespace panel_sim

@@ -134,6 +134,8 @@ void EngineSystem::reset(double altitude_ft) {
     state_.readings = settled_readings_now(state_, altitude_ft);
 }
 
+double EngineSystem::shaft_power_hp() const { return panel_sim::shaft_power_hp(state_.readings); }
+
 bool EngineSystem::apply(const panel_abi::KeyEvent& event) { return apply_lever_event(state_.levers, event); }
 
 void EngineSystem::advance(double altitude_ft) {

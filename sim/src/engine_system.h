@@ -30,6 +30,8 @@ public:
     bool set_token(uint32_t token, double value);
     void publish(panel_variables::VariableStore& store) const;
     const EngineState& state() const { return state_; }
+    // The power the engine gives its propeller now, horsepower.
+    double shaft_power_hp() const;
 
 private:
     EngineState state_{};

@@ -13,6 +13,7 @@
 namespace panel_sim {
 
 namespace token = panel_abi::token;
+using panel_abi::units::kKnotsPerMetrePerSecond;
 using panel_abi::units::kNauticalMilesPerMetre;
 
 namespace {
@@ -62,10 +63,10 @@ constexpr double kSwitchOn = 1.0;
 
 }  // namespace
 
-void RadioStackSystem::reset(double altitude_ft) {
+void RadioStackSystem::reset(double altitude_ft, double ground_speed_kt) {
     radios_ = kRadiosAtStart;
     gps_ = gps_navigation_at_start();
-    read_instruments(altitude_ft);
+    read_instruments(altitude_ft, ground_speed_kt);
 }
 
 bool RadioStackSystem::apply(const panel_abi::KeyEvent& event) {
@@ -73,23 +74,20 @@ bool RadioStackSystem::apply(const panel_abi::KeyEvent& event) {
            apply_switch_event(radios_, event);
 }
 
-void RadioStackSystem::advance(double altitude_ft) {
-    fly_one_frame(gps_);
-    read_instruments(altitude_ft);
-}
+void RadioStackSystem::advance(double ground_speed_kt) { fly_one_frame(gps_, ground_speed_kt); }
 
-void RadioStackSystem::read_instruments(double altitude_ft) {
+void RadioStackSystem::read_instruments(double altitude_ft, double ground_speed_kt) {
     const Waypoint& waypoint = flight_plan()[gps_.active_waypoint];
     readings_ = {
-        .ground_speed_mps = kGpsGroundSpeedMps,
+        .ground_speed_kt = ground_speed_kt,
         .track_deg = gps_track_deg(gps_),
         .distance_nm = distance_nm(gps_.position, waypoint.position),
         .bearing_deg = bearing_deg(gps_.position, waypoint.position),
         .desired_track_deg = desired_track_deg(active_leg(gps_)),
         .cross_track_nm = gps_cross_track_nm(gps_),
         .waypoint_identifier = waypoint.identifier,
-        .dme1 = dme_reading(radios_.nav1_active, gps_, altitude_ft),
-        .dme2 = dme_reading(radios_.nav2_active, gps_, altitude_ft),
+        .dme1 = dme_reading(radios_.nav1_active, gps_, altitude_ft, ground_speed_kt),
+        .dme2 = dme_reading(radios_.nav2_active, gps_, altitude_ft, ground_speed_kt),
         .marker = marker_received(gps_.position),
     };
 }
@@ -123,7 +121,7 @@ void RadioStackSystem::publish(panel_variables::VariableStore& store) const {
     for (const SwitchToken& on_off : kSwitchTokens) store.set_number(on_off.token, radios_.*on_off.on ? 1.0 : 0.0);
 
     const NavigationReadings& r = readings_;
-    store.set_number(token::kGpsGroundSpeed, r.ground_speed_mps);
+    store.set_number(token::kGpsGroundSpeed, r.ground_speed_kt / kKnotsPerMetrePerSecond);
     store.set_number(token::kGpsTrack, radians_token_value(r.track_deg));
     store.set_text(token::kGpsWaypointIdentifier, r.waypoint_identifier);
     store.set_number(token::kGpsDistance, r.distance_nm / kNauticalMilesPerMetre);

@@ -26,7 +26,7 @@ namespace panel_sim {
 
 // What the GPS, the DME receivers and the marker receiver read this frame.
 struct NavigationReadings {
-    double ground_speed_mps;
+    double ground_speed_kt;
     double track_deg;
     double distance_nm;
     double bearing_deg;
@@ -40,11 +40,13 @@ struct NavigationReadings {
 
 class RadioStackSystem {
 public:
-    // The state at start, the readings at `altitude_ft`.
-    void reset(double altitude_ft);
+    // The state at start, the readings at `altitude_ft` and `ground_speed_kt`.
+    void reset(double altitude_ft, double ground_speed_kt);
     bool apply(const panel_abi::KeyEvent& event);
-    // One frame along the flight plan; the readings at `altitude_ft`.
-    void advance(double altitude_ft);
+    // One frame along the flight plan at `ground_speed_kt`.
+    void advance(double ground_speed_kt);
+    // The GPS, DME and marker readings at `altitude_ft` and `ground_speed_kt`.
+    void read_instruments(double altitude_ft, double ground_speed_kt);
     // False for a token the radio stack does not own. Words (frequencies, code) go through
     // set_token_integer; a number given for them is truncated first.
     bool set_token(uint32_t token, double value);
@@ -56,7 +58,6 @@ public:
     const GpsNavigation& gps() const { return gps_; }
 
 private:
-    void read_instruments(double altitude_ft);
 
     RadioState radios_ = kRadiosAtStart;
     // Where the aircraft is on the map and which waypoint is active.

@@ -21,12 +21,13 @@ struct SimulatedAircraft::Systems {
     EngineSystem engine;
     EfisSystem efis;
 
+    // The instruments read the aircraft as it is now.
     void read_instruments() {
+        radios.read_instruments(flight.state().altitude_ft, ground_speed_kt(flight.state()));
         efis.read_instruments({.flight = flight.state(),
                                .autopilot = autopilot.state(),
                                .radios = radios.radios(),
-                               .position = radios.gps().position,
-                               .ground_speed_mps = kGpsGroundSpeedMps});
+                               .position = radios.gps().position});
     }
 };
 
@@ -41,10 +42,9 @@ void SimulatedAircraft::reset() {
     Systems& s = *systems_;
     s.ticks.reset();
     s.autopilot.reset();
-    s.flight.reset();
-    const double altitude_ft = s.flight.state().altitude_ft;
-    s.radios.reset(altitude_ft);
-    s.engine.reset(altitude_ft);
+    s.engine.reset(kAltitudeAtStartFt);
+    s.flight.reset(s.engine.shaft_power_hp());
+    s.radios.reset(s.flight.state().altitude_ft, ground_speed_kt(s.flight.state()));
     s.efis.reset();
     s.read_instruments();
     publish();
@@ -62,17 +62,18 @@ void SimulatedAircraft::advance_frame() {
     Systems& s = *systems_;
     s.ticks.advance();
 
+    // The engine runs in the air the aircraft is in and gives the flight its power.
+    s.engine.advance(s.flight.state().altitude_ft);
+
     // The autopilot decides what to fly from where the aircraft is; the flight follows.
     const double altitude_before_ft = s.flight.state().altitude_ft;
     FlightCommands commands{.vertical_speed_fpm = s.autopilot.commanded_vertical_speed_fpm(altitude_before_ft),
                             .heading_deg = std::nullopt};
     if (heading_mode_flies(s.autopilot.state())) commands.heading_deg = s.efis.selectors().selected_heading;
-    s.flight.advance(commands);
+    s.flight.advance(commands, s.engine.shaft_power_hp());
     s.autopilot.note_altitude_flown(altitude_before_ft, s.flight.state().altitude_ft);
 
-    const double altitude_ft = s.flight.state().altitude_ft;
-    s.radios.advance(altitude_ft);
-    s.engine.advance(altitude_ft);
+    s.radios.advance(ground_speed_kt(s.flight.state()));
     s.read_instruments();
     publish();
 }
@@ -91,6 +92,7 @@ bool SimulatedAircraft::set_token(uint32_t token, double value) {
                  s.efis.set_token(token, value))) {
         return false;
     }
+    s.read_instruments();
     publish();
     return true;
 }
@@ -103,6 +105,7 @@ bool SimulatedAircraft::set_token_integer(uint32_t token, int64_t value) {
     }
     if (!systems_->radios.set_token_integer(token, panel_abi::truncate_to_int(static_cast<double>(value))))
         return false;
+    systems_->read_instruments();
     publish();
     return true;
 }

@@ -18,10 +18,10 @@ constexpr double on_off(bool on) { return on ? 1.0 : 0.0; }
 constexpr TokenValue kStartState[] = {
     {.token = token::kTickCount, .value = 0.0},
 
-    {.token = token::kAltitude, .value = kFlightAtStart.altitude_ft},
-    {.token = token::kVerticalSpeed, .value = kFlightAtStart.vertical_speed_units},
+    {.token = token::kAltitude, .value = kAltitudeAtStartFt},
+    {.token = token::kVerticalSpeed, .value = 0.0},
     {.token = token::kPitchAttitude, .value = 0.0},
-    {.token = token::kHeading, .value = kFlightAtStart.heading_deg},
+    {.token = token::kHeading, .value = kHeadingAtStartDeg},
 
     {.token = token::kAutopilotMaster, .value = on_off(kAutopilotAtStart.master)},
     {.token = token::kHeadingMode, .value = on_off(kAutopilotAtStart.lateral == LateralMode::heading)},

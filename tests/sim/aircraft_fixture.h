@@ -93,7 +93,16 @@ struct Aircraft {
         run_frames(static_cast<int>(std::lround(seconds * panel_sim::kFramesPerSecond)));
     }
 
+    // The quadrant's levers at full travel: what the aircraft climbs best on.
+    void climb_power() {
+        for (uint32_t lever : {event::kSetPowerLever, event::kSetPropellerLever, event::kSetMixtureLever})
+            send(lever, static_cast<int32_t>(panel_abi::units::kLeverFullTravel));
+    }
+
     double altitude() const { return store.number(kAltitude); }
+    double ground_speed_kt() const {
+        return store.number(token::kGpsGroundSpeed) * panel_abi::units::kKnotsPerMetrePerSecond;
+    }
     double vertical_speed_fpm() const { return store.number(kVerticalSpeed) / kUnitsPerFpm; }
     void set_vertical_speed_fpm(double fpm) { set(kVerticalSpeed, fpm * kUnitsPerFpm); }
 };

@@ -52,6 +52,7 @@ class FliesVerticalSpeedTarget : public ::testing::TestWithParam<RateCase> {};
 TEST_P(FliesVerticalSpeedTarget, TurnsToTheTargetAtABoundedRateAndHoldsIt) {
     const RateCase& c = GetParam();
     Aircraft a;
+    if (c.target_fpm > 0) a.climb_power();  // a climb the engine can give
     a.set_vertical_speed_fpm(c.start_fpm);
     a.send(kSetVerticalSpeedTarget, c.target_fpm);
     a.send(kSetAltitudeTarget, 0);
@@ -73,6 +74,7 @@ TEST_P(FliesVerticalSpeedTarget, TurnsToTheTargetAtABoundedRateAndHoldsIt) {
     if (frames_to_turn > 1) {
         // It took the whole time to turn: not one frame less.
         Aircraft b;
+        if (c.target_fpm > 0) b.climb_power();
         b.set_vertical_speed_fpm(c.start_fpm);
         b.send(kSetVerticalSpeedTarget, c.target_fpm);
         b.send(kSetAltitudeTarget, 0);

@@ -114,9 +114,14 @@ struct EngineAircraft {
 
     panel_variables::VariableStore store;
     panel_sim::SimulatedAircraft aircraft{store};
+    double held_altitude_ft = 8500.0;
 
-    // A value from outside, as a scenario sets it: through the aircraft.
-    bool set(uint32_t token, double value) { return aircraft.set_token(token, value); }
+    // A value from outside, as a scenario sets it: through the aircraft. An altitude set is
+    // the one the engine is then held at.
+    bool set(uint32_t token, double value) {
+        if (token == kAltitude) held_altitude_ft = value;
+        return aircraft.set_token(token, value);
+    }
     bool send(uint32_t id, int32_t value) { return aircraft.apply({.id = id, .value = value}); }
     void set_levers(const Levers& levers) {
         send(kSetPower, levers.power);
@@ -124,8 +129,13 @@ struct EngineAircraft {
         send(kSetMixture, levers.mixture);
     }
 
+    // The engine runs at one altitude, as on a test stand in the air: whatever the aircraft's
+    // power makes it climb or descend, it is put back there every frame.
     void run_frames(int frames) {
-        for (int i = 0; i < frames; ++i) aircraft.advance_frame();
+        for (int i = 0; i < frames; ++i) {
+            aircraft.advance_frame();
+            aircraft.set_token(kAltitude, held_altitude_ft);
+        }
     }
     void run_seconds(double seconds) {
         run_frames(static_cast<int>(std::lround(seconds * panel_sim::kFramesPerSecond)));
