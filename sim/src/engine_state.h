@@ -39,7 +39,7 @@ struct EngineState {
 // Cruise: about 30 inHg and 2400 RPM, leaned halfway to about 14 gal/h with the turbine inlet
 // at about 1550 F; two 46-gallon main tanks with 36 gallons in each. The readings stand at the
 // values these levers settle to; the engine system works them out at reset.
-constexpr LeverPositions kLeversAtStart{.power = 11702.0, .propeller = 12287.0, .mixture = 8601.0};
+constexpr LeverPositions kLeversAtStart{.power = 11702.0, .propeller = 13107.0, .mixture = 8601.0};
 constexpr FuelQuantities kFuelAtStart{.left = 36.0, .right = 36.0, .centre = 0.0};
 constexpr TankCapacities kTankCapacities{.left_main = 46.0,
                                          .left_aux = 0.0,

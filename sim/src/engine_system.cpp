@@ -112,16 +112,19 @@ constexpr QuantityToken kQuantityTokens[] = {
     {.token = token::kCentreFuelQuantity, .quantity = &FuelQuantities::centre},
 };
 
-// What the engine's readings settle to with the levers, the air and the fuel as they are now.
-EngineReadings settled_readings_now(const EngineState& engine, double altitude_ft) {
-    return settled_readings(controls_of(engine.levers),
-                            ambient_air_at(within(altitude_ft, kMinAltitudeFt, kMaxAltitudeFt)),
-                            any_fuel(engine.fuel));
+// What the engine's readings settle to with the levers, the surroundings and the fuel as they
+// are now.
+EngineReadings settled_readings_now(const EngineState& engine, double altitude_ft, double indicated_airspeed_kt) {
+    const EngineSurroundings surroundings{
+        .air = ambient_air_at(within(altitude_ft, kMinAltitudeFt, kMaxAltitudeFt)),
+        .indicated_airspeed_kt = indicated_airspeed_kt,
+    };
+    return settled_readings(controls_of(engine.levers), surroundings, any_fuel(engine.fuel));
 }
 
 }  // namespace
 
-void EngineSystem::reset(double altitude_ft) {
+void EngineSystem::reset(double altitude_ft, double indicated_airspeed_kt) {
     state_ = {
         .levers = kLeversAtStart,
         .readings = {},
@@ -131,15 +134,15 @@ void EngineSystem::reset(double altitude_ft) {
         .fuel_pounds_per_gallon = kAvgasPoundsPerGallon,
         .lamps_enabled = 1.0,
     };
-    state_.readings = settled_readings_now(state_, altitude_ft);
+    state_.readings = settled_readings_now(state_, altitude_ft, indicated_airspeed_kt);
 }
 
 double EngineSystem::shaft_power_hp() const { return panel_sim::shaft_power_hp(state_.readings); }
 
 bool EngineSystem::apply(const panel_abi::KeyEvent& event) { return apply_lever_event(state_.levers, event); }
 
-void EngineSystem::advance(double altitude_ft) {
-    const EngineReadings settled = settled_readings_now(state_, altitude_ft);
+void EngineSystem::advance(double altitude_ft, double indicated_airspeed_kt) {
+    const EngineReadings settled = settled_readings_now(state_, altitude_ft, indicated_airspeed_kt);
     for (const Reading& reading : kReadings)
         state_.readings.*reading.value = one_frame_toward(state_.readings.*reading.value, settled.*reading.value,
                                                           reading.time_constant_s);

@@ -19,13 +19,14 @@ namespace panel_sim {
 class EngineSystem {
 public:
     // The state at start, with the readings at what the start levers settle to at
-    // `altitude_ft`.
-    void reset(double altitude_ft);
+    // `altitude_ft` and `indicated_airspeed_kt`.
+    void reset(double altitude_ft, double indicated_airspeed_kt);
     // The event's effect; false, with nothing changed, for an event that is not the
     // engine's.
     bool apply(const panel_abi::KeyEvent& event);
-    // One frame at `altitude_ft`: the readings follow the levers, the engine burns fuel.
-    void advance(double altitude_ft);
+    // One frame at `altitude_ft` and `indicated_airspeed_kt` (which turns the propeller): the
+    // readings follow the levers, the engine burns fuel.
+    void advance(double altitude_ft, double indicated_airspeed_kt);
     // False for a token the engine does not own.
     bool set_token(uint32_t token, double value);
     void publish(panel_variables::VariableStore& store) const;

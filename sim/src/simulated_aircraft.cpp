@@ -42,7 +42,12 @@ void SimulatedAircraft::reset() {
     Systems& s = *systems_;
     s.ticks.reset();
     s.autopilot.reset();
-    s.engine.reset(kAltitudeAtStartFt);
+    // The engine's speed at start depends on the airspeed, the airspeed on the engine's power:
+    // once from a cruise airspeed, then again from the airspeed found.
+    constexpr double kCruiseAirspeedKt = 145.0;
+    s.engine.reset(kAltitudeAtStartFt, kCruiseAirspeedKt);
+    s.flight.reset(s.engine.shaft_power_hp());
+    s.engine.reset(kAltitudeAtStartFt, indicated_airspeed_kt(s.flight.state()));
     s.flight.reset(s.engine.shaft_power_hp());
     s.radios.reset(s.flight.state().altitude_ft, ground_speed_kt(s.flight.state()));
     s.efis.reset();
@@ -63,7 +68,7 @@ void SimulatedAircraft::advance_frame() {
     s.ticks.advance();
 
     // The engine runs in the air the aircraft is in and gives the flight its power.
-    s.engine.advance(s.flight.state().altitude_ft);
+    s.engine.advance(s.flight.state().altitude_ft, indicated_airspeed_kt(s.flight.state()));
 
     // The autopilot decides what to fly from where the aircraft is; the flight follows.
     const double altitude_before_ft = s.flight.state().altitude_ft;

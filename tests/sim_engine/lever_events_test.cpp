@@ -162,7 +162,7 @@ class EventTheEngineDoesNotKnow : public ::testing::TestWithParam<uint32_t> {};
 TEST_P(EventTheEngineDoesNotKnow, IsRefusedAndChangesNothing) {
     panel_variables::VariableStore store;
     panel_sim::EngineSystem engine;
-    engine.reset(8500.0);
+    engine.reset(8500.0, 150.0);
     engine.publish(store);
     const std::map<uint32_t, double> before = engine_tokens(store);
 
