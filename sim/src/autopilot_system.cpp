@@ -1,33 +1,153 @@
 #include "autopilot_system.h"
 
-#include "key_event_effects.h"
-#include "tokens.h"
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "envelope_limits.h"
+#include "panel_abi/vocabulary/key_events.h"
+#include "panel_abi/vocabulary/tokens.h"
+#include "panel_sim/flight_envelope.h"
 #include "vertical_guidance.h"
-#include "vertical_motion.h"
 
 namespace panel_sim {
 
-void AutopilotSystem::reset(panel_variables::VariableStore&) { vertical_autopilot_ = {}; }
+namespace token = panel_abi::token;
+namespace event = panel_abi::event;
 
-bool AutopilotSystem::apply(panel_variables::VariableStore& store, const panel_abi::KeyEvent& event) {
-    return apply_key_event(store, vertical_autopilot_, event);
+namespace {
+
+using Effect = void (*)(AutopilotState& autopilot, int32_t value);
+
+// A lateral mode button engages its mode, dropping any other, or drops its own.
+template <LateralMode kMode>
+void press_mode_button(AutopilotState& autopilot, int32_t) {
+    autopilot.lateral = autopilot.lateral == kMode ? LateralMode::none : kMode;
 }
 
-void AutopilotSystem::advance_frame(panel_variables::VariableStore& store) {
-    const VerticalState read = read_vertical_state(store);
-    VerticalState now = read;
-    // The vertical autopilot flies only while the autopilot itself is switched on (its
-    // master token reads 1).
-    const bool flying = engaged(vertical_autopilot_) && store.integer(token::kAutopilotMaster) == 1;
-    const VerticalTargets targets = read_vertical_targets(store);
-    if (flying) {
-        const double commanded = commanded_vertical_speed(vertical_autopilot_, targets, now.altitude_ft);
-        now.vertical_speed_fpm = vertical_speed_toward(now.vertical_speed_fpm, commanded);
+double vertical_speed_target(double feet_per_minute) {
+    return within(feet_per_minute, -kMaxVerticalSpeedFpm, kMaxVerticalSpeedFpm);
+}
+
+double altitude_target(double feet) { return within(feet, kMinAltitudeFt, kMaxAltitudeFt); }
+
+void set_vertical_speed_target(AutopilotState& autopilot, int32_t feet_per_minute) {
+    autopilot.vertical_speed_target_fpm = vertical_speed_target(feet_per_minute);
+}
+
+// 0 means no altitude target. A new target, even the same one, starts a new capture.
+void set_altitude_target(AutopilotState& autopilot, int32_t feet) {
+    autopilot.altitude_target_ft = altitude_target(feet);
+    autopilot.vertical.altitude_captured = false;
+}
+
+// A disengaged vertical autopilot forgets its capture.
+void forget_capture_unless_engaged(AutopilotState& autopilot) {
+    if (!engaged(autopilot.vertical)) autopilot.vertical.altitude_captured = false;
+}
+
+template <bool VerticalAutopilot::*kHalf, bool kOn>
+void switch_half(AutopilotState& autopilot, int32_t) {
+    autopilot.vertical.*kHalf = kOn;
+    forget_capture_unless_engaged(autopilot);
+}
+
+struct KeyEventEffect {
+    uint32_t id;
+    Effect effect;
+};
+
+constexpr KeyEventEffect kEffects[] = {
+    // Lateral autopilot modes (the event's value is not used).
+    {.id = event::kHeadingMode, .effect = press_mode_button<LateralMode::heading>},
+    {.id = event::kNavMode, .effect = press_mode_button<LateralMode::nav>},
+    {.id = event::kApproachMode, .effect = press_mode_button<LateralMode::approach>},
+    {.id = event::kBackCourseMode, .effect = press_mode_button<LateralMode::back_course>},
+
+    // Autopilot targets: the value is feet per minute or feet.
+    {.id = event::kSetVerticalSpeedTarget, .effect = set_vertical_speed_target},
+    {.id = event::kSetAltitudeTarget, .effect = set_altitude_target},
+
+    // The vertical autopilot's engage pair and its disengage counterparts.
+    {.id = event::kVerticalAutopilotFirstOn,
+     .effect = switch_half<&VerticalAutopilot::first_half_on, true>},
+    {.id = event::kVerticalAutopilotSecondOn,
+     .effect = switch_half<&VerticalAutopilot::second_half_on, true>},
+    {.id = event::kVerticalAutopilotFirstOff,
+     .effect = switch_half<&VerticalAutopilot::first_half_on, false>},
+    {.id = event::kVerticalAutopilotSecondOff,
+     .effect = switch_half<&VerticalAutopilot::second_half_on, false>},
+};
+
+struct ModeToken {
+    uint32_t token;
+    LateralMode mode;
+};
+
+constexpr ModeToken kModeTokens[] = {
+    {.token = token::kHeadingMode, .mode = LateralMode::heading},
+    {.token = token::kNavMode, .mode = LateralMode::nav},
+    {.token = token::kApproachMode, .mode = LateralMode::approach},
+    {.token = token::kBackCourseMode, .mode = LateralMode::back_course},
+};
+
+double on_off(bool on) { return on ? 1.0 : 0.0; }
+
+}  // namespace
+
+bool AutopilotSystem::apply(const panel_abi::KeyEvent& event) {
+    const auto found = std::find_if(std::begin(kEffects), std::end(kEffects),
+                                    [&](const KeyEventEffect& e) { return e.id == event.id; });
+    if (found == std::end(kEffects)) return false;
+    found->effect(state_, event.value);
+    return true;
+}
+
+bool AutopilotSystem::set_token(uint32_t token, double value) {
+    for (const ModeToken& mode : kModeTokens) {
+        if (mode.token != token) continue;
+        if (std::isnan(value)) return true;
+        if (value != 0.0)
+            state_.lateral = mode.mode;
+        else if (state_.lateral == mode.mode)
+            state_.lateral = LateralMode::none;
+        return true;
     }
-    const double before_ft = now.altitude_ft;
-    now = after_one_frame(now);
-    if (flying) note_altitude_target_passed(vertical_autopilot_, targets, before_ft, now.altitude_ft);
-    write_vertical_state(store, read, now);
+    switch (token) {
+    case token::kAutopilotMaster:
+        if (!std::isnan(value)) state_.master = std::trunc(value) == 1.0;
+        return true;
+    case token::kAltitudeTarget:
+        state_.altitude_target_ft = altitude_target(value);
+        return true;
+    case token::kVerticalSpeedTarget:
+        state_.vertical_speed_target_fpm = vertical_speed_target(value);
+        return true;
+    case token::kAltitudeHold:
+    case token::kGlideslopeMode:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void AutopilotSystem::publish(panel_variables::VariableStore& store) const {
+    store.set_number(token::kAutopilotMaster, on_off(state_.master));
+    for (const ModeToken& mode : kModeTokens) store.set_number(mode.token, on_off(state_.lateral == mode.mode));
+    store.set_number(token::kGlideslopeMode, on_off(glideslope_armed(state_)));
+    store.set_number(token::kAltitudeHold, on_off(engaged(state_.vertical)));
+    store.set_number(token::kAltitudeTarget, state_.altitude_target_ft);
+    store.set_number(token::kVerticalSpeedTarget, state_.vertical_speed_target_fpm);
+}
+
+std::optional<double> AutopilotSystem::commanded_vertical_speed_fpm(double altitude_ft) {
+    if (!vertical_autopilot_flies(state_)) return std::nullopt;
+    return commanded_vertical_speed(state_.vertical, vertical_targets(state_), altitude_ft);
+}
+
+void AutopilotSystem::note_altitude_flown(double before_ft, double after_ft) {
+    if (!vertical_autopilot_flies(state_)) return;
+    note_altitude_target_passed(state_.vertical, vertical_targets(state_), before_ft, after_ft);
 }
 
 }  // namespace panel_sim

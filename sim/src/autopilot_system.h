@@ -1,22 +1,54 @@
 // The autopilot: lateral mode switches, the targets, and the vertical autopilot that flies
 // the vertical-speed target and levels off at the altitude target.
+//
+// Key events: the four lateral mode buttons (heading, NAV, approach, back course) choose the
+// one lateral mode the autopilot flies: a button engages its mode and drops whichever other
+// was engaged, and pressed again it drops its own, leaving none. Approach arms the glide slope
+// (its token reads on while approach is engaged). The target events set the
+// vertical-speed target (held to the envelope's vertical speeds) and the altitude target (held
+// to the envelope's altitudes; a new target, even the same one, starts a new capture); the
+// engage and disengage pairs work the vertical autopilot's two halves.
+//
+// Values from outside: the master switch is on for a value that truncates to 1 and off for
+// any other number; a lateral mode is switched on (dropping the others) by any number but 0,
+// and off by 0; the targets are held to the envelope as the key events hold them; the
+// vertical autopilot's engaged state and the glide slope's are the aircraft's own and are not
+// set from outside. Not-a-number leaves a switch or a mode as it is and counts as 0 for a
+// target.
 #pragma once
 
-#include "aircraft_system.h"
-#include "panel_sim/vertical_autopilot.h"
+#include <cstdint>
+#include <optional>
+
+#include "autopilot_state.h"
+#include "panel_abi/records.h"
+#include "panel_variables/variable_store.h"
+#include "vertical_motion.h"
 
 namespace panel_sim {
 
-class AutopilotSystem : public AircraftSystem {
+class AutopilotSystem {
 public:
-    void reset(panel_variables::VariableStore& store) override;
-    bool apply(panel_variables::VariableStore& store, const panel_abi::KeyEvent& event) override;
-    void advance_frame(panel_variables::VariableStore& store) override;
+    void reset() { state_ = kAutopilotAtStart; }
+    // The event's effect; false, with nothing changed, for an event that is not the
+    // autopilot's.
+    bool apply(const panel_abi::KeyEvent& event);
+    // False for a token the autopilot does not own.
+    bool set_token(uint32_t token, double value);
+    void publish(panel_variables::VariableStore& store) const;
+
+    // The vertical speed the vertical autopilot flies now, in feet per minute, with the
+    // aircraft at `altitude_ft`; none while it does not fly. Marks the altitude as captured
+    // when the aircraft is at the altitude target.
+    std::optional<double> commanded_vertical_speed_fpm(double altitude_ft);
+    // After the aircraft moved from `before_ft` to `after_ft`: marks the altitude as captured
+    // if the vertical autopilot flew it through the altitude target.
+    void note_altitude_flown(double before_ft, double after_ft);
+
+    const AutopilotState& state() const { return state_; }
 
 private:
-    // The part of the autopilot that lives outside the store: the vertical autopilot's
-    // switches and whether it has reached its altitude target.
-    VerticalAutopilot vertical_autopilot_;
+    AutopilotState state_ = kAutopilotAtStart;
 };
 
 }  // namespace panel_sim

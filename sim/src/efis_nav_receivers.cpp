@@ -2,42 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <string>
 
-#include "efis_tokens.h"
+#include "angle_token_values.h"
 #include "navaids.h"
-#include "navigation_units.h"
-#include "radio_tokens.h"
-#include "tokens.h"
+#include "panel_abi/vocabulary/tokens.h"
 
 namespace panel_sim {
 
 namespace {
 
-struct NavReceiver {
-    uint32_t active_frequency;
-    uint32_t relative_bearing;
-    uint32_t flags;
-    uint32_t course_deviation;
-    uint32_t glideslope_deviation;
-    uint32_t selected_course;
-};
+namespace vor_flag = panel_abi::vor_flag;
 
-constexpr NavReceiver kNavReceivers[] = {
-    {.active_frequency = radio_token::kNav1Active,
-     .relative_bearing = efis_token::kVor1RelativeBearing,
-     .flags = efis_token::kVor1Flags,
-     .course_deviation = efis_token::kVor1CourseDeviation,
-     .glideslope_deviation = efis_token::kVor1GlideslopeDeviation,
-     .selected_course = efis_token::kVor1Course},
-    {.active_frequency = radio_token::kNav2Active,
-     .relative_bearing = efis_token::kVor2RelativeBearing,
-     .flags = efis_token::kVor2Flags,
-     .course_deviation = efis_token::kVor2CourseDeviation,
-     .glideslope_deviation = efis_token::kVor2GlideslopeDeviation,
-     .selected_course = efis_token::kVor2Course},
-};
+constexpr NavReceiverReading kNoStation{
+    .relative_bearing_deg = 0.0, .flags = 0, .course_deviation = 0.0, .glideslope_deviation = 0.0};
 
 // From -180 to 180.
 double signed_angle(double degrees) {
@@ -45,9 +22,7 @@ double signed_angle(double degrees) {
     return within > 180.0 ? within - 360.0 : within;
 }
 
-double clamped_units(double units) {
-    return std::clamp(units, -kDeviationFullScale, kDeviationFullScale);
-}
+double clamped_units(double units) { return std::clamp(units, -kDeviationFullScale, kDeviationFullScale); }
 
 // Localizers are the 108.10 - 111.95 MHz channels with an odd tenth digit. The BCD word holds
 // the frequency's digits after the leading 1: 0x1030 is 110.30.
@@ -65,61 +40,34 @@ const DmeStation* station_on(int32_t word) {
     return nullptr;
 }
 
-double finite_or(double value, double fallback) { return std::isfinite(value) ? value : fallback; }
-
-void write_no_station(panel_variables::VariableStore& store, const NavReceiver& receiver) {
-    store.set_number(receiver.relative_bearing, 0.0);
-    store.set_number(receiver.flags, 0.0);
-    store.set_number(receiver.course_deviation, 0.0);
-    store.set_number(receiver.glideslope_deviation, 0.0);
-}
-
-void write_receiver(panel_variables::VariableStore& store, const NavReceiver& receiver,
-                    MapPosition position, double heading_deg, double height_ft) {
-    const int32_t word = store.integer(receiver.active_frequency);
-    const DmeStation* station = station_on(word);
-    if (station == nullptr) {
-        write_no_station(store, receiver);
-        return;
-    }
+NavReceiverReading receiver_reading(NavReceiverSetting setting, MapPosition position, double heading_deg,
+                                    double height_ft) {
+    const DmeStation* station = station_on(setting.active_frequency);
+    if (station == nullptr) return kNoStation;
     const double bearing = bearing_deg(position, station->position);
-    store.set_number(receiver.relative_bearing, degrees_token_value(bearing - heading_deg));
+    const double relative_bearing = degrees_token_value(bearing - heading_deg);
 
-    if (!is_localizer(word)) {
-        const double course = finite_or(store.number(receiver.selected_course), 0.0);
-        store.set_number(receiver.flags, 0.0);
-        store.set_number(
-            receiver.course_deviation,
-            course_deviation_units(station->position, position, course, kVorFullScaleDeg));
-        store.set_number(receiver.glideslope_deviation, 0.0);
-        return;
-    }
+    if (!is_localizer(setting.active_frequency))
+        return {.relative_bearing_deg = relative_bearing,
+                .flags = 0,
+                .course_deviation = course_deviation_units(station->position, position,
+                                                           setting.selected_course_deg, kVorFullScaleDeg),
+                .glideslope_deviation = 0.0};
+
     const double distance = distance_nm(position, station->position);
     // In front of the localizer: the station lies within 90 degrees of the inbound course.
     const bool in_front = std::abs(signed_angle(bearing - kLocalizerCourseDeg)) < 90.0;
     const bool glideslope = in_front && distance <= kGlideslopeRangeNm;
-    int flags = efis_token::kLocalizerTuned;
-    if (glideslope) flags |= efis_token::kGlideslopeReceived;
-    store.set_number(receiver.flags, flags);
-    store.set_number(receiver.course_deviation,
-                     course_deviation_units(station->position, position, kLocalizerCourseDeg,
-                                            kLocalizerFullScaleDeg));
-    store.set_number(receiver.glideslope_deviation,
-                     glideslope ? glideslope_deviation_units(distance, height_ft) : 0.0);
+    return {.relative_bearing_deg = relative_bearing,
+            .flags = vor_flag::kLocalizerTuned | (glideslope ? vor_flag::kGlideslopeReceived : 0),
+            .course_deviation =
+                course_deviation_units(station->position, position, kLocalizerCourseDeg, kLocalizerFullScaleDeg),
+            .glideslope_deviation = glideslope ? glideslope_deviation_units(distance, height_ft) : 0.0};
 }
+
+double finite_or(double value, double fallback) { return std::isfinite(value) ? value : fallback; }
 
 }  // namespace
-
-std::optional<MapPosition> aircraft_position(const panel_variables::VariableStore& store) {
-    const std::string identifier = store.text(radio_token::kGpsWaypointIdentifier);
-    const double distance = store.number(radio_token::kGpsDistance) * kNmPerMetre;
-    const double bearing = store.number(radio_token::kGpsBearingDegrees);
-    if (!std::isfinite(distance) || !std::isfinite(bearing)) return std::nullopt;
-    for (const Waypoint& waypoint : flight_plan())
-        if (identifier == waypoint.identifier)
-            return moved(waypoint.position, bearing + 180.0, distance);
-    return std::nullopt;
-}
 
 double course_deviation_units(MapPosition station, MapPosition position, double course_deg,
                               double full_scale_deg) {
@@ -142,19 +90,16 @@ double glideslope_deviation_units(double distance_nm_to_station, double height_f
     return std::isfinite(units) ? clamped_units(units) : 0.0;
 }
 
-void write_nav_receiver_tokens(panel_variables::VariableStore& store, double height_above_ground_ft) {
-    const std::optional<MapPosition> position = aircraft_position(store);
-    const double heading = finite_or(store.number(token::kHeading), 0.0);
-    const double height = finite_or(height_above_ground_ft, 0.0);
-    for (const NavReceiver& receiver : kNavReceivers) {
-        if (position)
-            write_receiver(store, receiver, *position, heading, height);
-        else
-            write_no_station(store, receiver);
-    }
-    store.set_number(
-        efis_token::kAdfRelativeBearing,
-        position ? degrees_token_value(bearing_deg(*position, kAdfBeacon) - heading) : 0.0);
+NavReceiverReadings nav_receiver_readings(std::optional<MapPosition> position, double heading_deg,
+                                          double height_ft, NavReceiverSetting vor1, NavReceiverSetting vor2) {
+    if (!position) return {.vor1 = kNoStation, .vor2 = kNoStation, .adf_relative_bearing_deg = 0.0};
+    const double heading = finite_or(heading_deg, 0.0);
+    const double height = finite_or(height_ft, 0.0);
+    return {
+        .vor1 = receiver_reading(vor1, *position, heading, height),
+        .vor2 = receiver_reading(vor2, *position, heading, height),
+        .adf_relative_bearing_deg = degrees_token_value(bearing_deg(*position, kAdfBeacon) - heading),
+    };
 }
 
 }  // namespace panel_sim

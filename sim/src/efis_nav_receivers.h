@@ -2,8 +2,6 @@
 // stations relative to the nose, the localizer and glideslope flags, and the course and
 // glideslope deviations.
 //
-// The aircraft's map position is taken from the GPS tokens the radio stack writes (the active
-// waypoint, the distance and the bearing to it), so these values follow the same flight.
 // A NAV receiver whose active frequency is a station of the map receives it at any distance;
 // a localizer frequency (110.30 for the airport) gives the localizer bit and, within
 // kGlideslopeRangeNm of the airport in front of it, the glideslope bit. A VOR's deviation is
@@ -11,13 +9,14 @@
 // are positive when the aircraft lies left of the course (the sense of the GPS cross-track
 // error) and, for the glideslope, when it lies above the glide path; full scale is +-127
 // units at kVorFullScaleDeg, kLocalizerFullScaleDeg and kGlideslopeFullScaleDeg. A receiver
-// with no station reads flags 0, deviations 0 and a relative bearing of 0.
+// with no station, or an aircraft with no place on the map, reads flags 0, deviations 0 and a
+// relative bearing of 0.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "map_geometry.h"
-#include "panel_variables/variable_store.h"
 
 namespace panel_sim {
 
@@ -34,10 +33,6 @@ constexpr double kLocalizerCourseDeg = 270.0;
 // The ADF's beacon: a locator on the outer marker of the approach.
 constexpr MapPosition kAdfBeacon{.east_nm = 14.5, .north_nm = 40.0};
 
-// The aircraft's map position from the GPS tokens; none while the active waypoint is not one
-// of the flight plan's or the GPS values are not finite.
-std::optional<MapPosition> aircraft_position(const panel_variables::VariableStore& store);
-
 // Deviation, in units, of `position` from the course `course_deg` through `station`: the angle
 // off the course line seen from the station, on whichever side of it the aircraft is.
 double course_deviation_units(MapPosition station, MapPosition position, double course_deg,
@@ -46,8 +41,29 @@ double course_deviation_units(MapPosition station, MapPosition position, double 
 // Deviation, in units, from the glide path to a station at ground level, `height_ft` above it.
 double glideslope_deviation_units(double distance_nm, double height_ft);
 
-// Writes every receiver token from the aircraft's position, heading (0x51), altitude above the
-// ground and the selected courses.
-void write_nav_receiver_tokens(panel_variables::VariableStore& store, double height_above_ground_ft);
+// One NAV receiver's reading.
+struct NavReceiverReading {
+    double relative_bearing_deg;
+    int flags;
+    double course_deviation;
+    double glideslope_deviation;
+};
+
+// What one receiver tuned to `active_frequency` (a BCD word) reads, with its selected course.
+struct NavReceiverSetting {
+    int32_t active_frequency;
+    double selected_course_deg;
+};
+
+struct NavReceiverReadings {
+    NavReceiverReading vor1;
+    NavReceiverReading vor2;
+    double adf_relative_bearing_deg;
+};
+
+// What the receivers read for an aircraft at `position` (none: not on the map) on
+// `heading_deg`, `height_ft` above the ground.
+NavReceiverReadings nav_receiver_readings(std::optional<MapPosition> position, double heading_deg,
+                                          double height_ft, NavReceiverSetting vor1, NavReceiverSetting vor2);
 
 }  // namespace panel_sim

@@ -1,17 +1,50 @@
 // The aircraft's side of the electronic flight instruments: the course and heading selectors
 // they set, and the attitude, flight director, radio altitude, wind and navigation receiver
-// values they show. It runs after the radio stack, whose GPS tokens place the aircraft.
+// values they show.
+//
+// Values from outside: a selector takes the whole degree nearest the value given, within the
+// circle. The readings are worked out every frame from the rest of the aircraft and are not set
+// from outside.
 #pragma once
 
-#include "aircraft_system.h"
+#include <cstdint>
+#include <optional>
+
+#include "autopilot_state.h"
+#include "efis_flight.h"
+#include "efis_nav_receivers.h"
+#include "efis_selectors.h"
+#include "flight_system.h"
+#include "map_geometry.h"
+#include "panel_abi/records.h"
+#include "panel_variables/variable_store.h"
+#include "radio_state.h"
 
 namespace panel_sim {
 
-class EfisSystem : public AircraftSystem {
+// What the instruments are given each frame by the rest of the aircraft.
+struct EfisInputs {
+    const FlightState& flight;
+    const AutopilotState& autopilot;
+    const RadioState& radios;
+    std::optional<MapPosition> position;
+};
+
+class EfisSystem {
 public:
-    void reset(panel_variables::VariableStore& store) override;
-    bool apply(panel_variables::VariableStore& store, const panel_abi::KeyEvent& event) override;
-    void advance_frame(panel_variables::VariableStore& store) override;
+    void reset() { selectors_ = kSelectorsAtStart; }
+    bool apply(const panel_abi::KeyEvent& event) { return apply_efis_selector_event(selectors_, event); }
+    // Works out this frame's readings.
+    void read_instruments(const EfisInputs& inputs);
+    // False for a token the instruments do not own.
+    bool set_token(uint32_t token, double value);
+    void publish(panel_variables::VariableStore& store) const;
+    const EfisSelectors& selectors() const { return selectors_; }
+
+private:
+    EfisSelectors selectors_ = kSelectorsAtStart;
+    FlightInstrumentReadings flight_{};
+    NavReceiverReadings receivers_{};
 };
 
 }  // namespace panel_sim

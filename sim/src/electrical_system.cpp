@@ -12,29 +12,8 @@ namespace {
 
 namespace token = panel_abi::token;
 namespace event = panel_abi::event;
-namespace units = panel_abi::units;
 
 constexpr double state(bool on) { return on ? 1.0 : 0.0; }
-
-// The engine's speed in RPM from its token and the speed scale; a scale the store holds no
-// usable value for counts as the standard one.
-double engine_rpm(const panel_variables::VariableStore& store) {
-    const double scale = store.number(token::kEngineSpeedScale);
-    const double usable_scale = std::isfinite(scale) && scale >= 1.0 ? scale : units::kStandardEngineSpeedScale;
-    const double rpm = store.number(token::kEngineSpeed) / units::kEngineSpeedUnitsPerFactor * usable_scale / 4.0;
-    return std::isfinite(rpm) ? rpm : 0.0;
-}
-
-void publish(panel_variables::VariableStore& store, const ElectricalSwitches& switches) {
-    store.set_number(token::kBatterySwitch, state(switches.battery));
-    store.set_number(token::kAlternatorSwitch, state(switches.alternator));
-    store.set_number(token::kAvionicsSwitch, state(switches.avionics));
-    store.set_number(token::kPanelLights, state(switches.panel_lights));
-    store.set_number(token::kFuelPumpSwitch, state(switches.fuel_pump));
-    const ElectricalBuses buses = bus_power(switches, engine_rpm(store));
-    store.set_number(token::kMainBusPowered, state(buses.main_powered));
-    store.set_number(token::kAvionicsBusPowered, state(buses.avionics_powered));
-}
 
 struct SwitchEvent {
     uint32_t id;
@@ -49,23 +28,51 @@ constexpr SwitchEvent kSwitchEvents[] = {
     {.id = event::kToggleFuelPump, .position = &ElectricalSwitches::fuel_pump},
 };
 
+struct SwitchToken {
+    uint32_t token;
+    bool ElectricalSwitches::*position;
+};
+
+constexpr SwitchToken kSwitchTokens[] = {
+    {.token = token::kBatterySwitch, .position = &ElectricalSwitches::battery},
+    {.token = token::kAlternatorSwitch, .position = &ElectricalSwitches::alternator},
+    {.token = token::kAvionicsSwitch, .position = &ElectricalSwitches::avionics},
+    {.token = token::kPanelLights, .position = &ElectricalSwitches::panel_lights},
+    {.token = token::kFuelPumpSwitch, .position = &ElectricalSwitches::fuel_pump},
+};
+
 }  // namespace
 
-void ElectricalSystem::reset(panel_variables::VariableStore& store) {
+void ElectricalSystem::reset() {
     switches_ = ElectricalSwitches{};
-    publish(store, switches_);
+    engine_rpm_ = 0.0;
 }
 
-bool ElectricalSystem::apply(panel_variables::VariableStore& store, const panel_abi::KeyEvent& event) {
+bool ElectricalSystem::apply(const panel_abi::KeyEvent& event) {
     const auto found = std::find_if(std::begin(kSwitchEvents), std::end(kSwitchEvents),
                                     [&](const SwitchEvent& e) { return e.id == event.id; });
     if (found == std::end(kSwitchEvents)) return false;
     bool& position = switches_.*(found->position);
     position = !position;
-    publish(store, switches_);
     return true;
 }
 
-void ElectricalSystem::advance_frame(panel_variables::VariableStore& store) { publish(store, switches_); }
+void ElectricalSystem::advance(double engine_rpm) { engine_rpm_ = std::isfinite(engine_rpm) ? engine_rpm : 0.0; }
+
+bool ElectricalSystem::set_token(uint32_t token, double value) {
+    for (const SwitchToken& entry : kSwitchTokens) {
+        if (entry.token != token) continue;
+        if (!std::isnan(value)) switches_.*(entry.position) = value != 0.0;
+        return true;
+    }
+    return false;
+}
+
+void ElectricalSystem::publish(panel_variables::VariableStore& store) const {
+    for (const SwitchToken& entry : kSwitchTokens) store.set_number(entry.token, state(switches_.*(entry.position)));
+    const ElectricalBuses now = buses();
+    store.set_number(token::kMainBusPowered, state(now.main_powered));
+    store.set_number(token::kAvionicsBusPowered, state(now.avionics_powered));
+}
 
 }  // namespace panel_sim

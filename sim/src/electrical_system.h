@@ -12,7 +12,10 @@
 // alternator and avionics switches and for the buses.
 #pragma once
 
-#include "aircraft_system.h"
+#include <cstdint>
+
+#include "panel_abi/records.h"
+#include "panel_variables/variable_store.h"
 
 namespace panel_sim {
 
@@ -39,14 +42,21 @@ constexpr ElectricalBuses bus_power(const ElectricalSwitches& switches, double e
     return {.main_powered = main_powered, .avionics_powered = main_powered && switches.avionics};
 }
 
-class ElectricalSystem : public AircraftSystem {
+class ElectricalSystem {
 public:
-    void reset(panel_variables::VariableStore& store) override;
-    bool apply(panel_variables::VariableStore& store, const panel_abi::KeyEvent& event) override;
-    void advance_frame(panel_variables::VariableStore& store) override;
+    void reset();
+    // A switch's key event toggles it; false for any other event.
+    bool apply(const panel_abi::KeyEvent& event);
+    // One frame with the engine turning at `engine_rpm`, which drives the alternator.
+    void advance(double engine_rpm);
+    // A switch set from outside: on for any value but 0; false for a token that is no switch.
+    bool set_token(uint32_t token, double value);
+    ElectricalBuses buses() const { return bus_power(switches_, engine_rpm_); }
+    void publish(panel_variables::VariableStore& store) const;
 
 private:
     ElectricalSwitches switches_;
+    double engine_rpm_ = 0.0;
 };
 
 }  // namespace panel_sim

@@ -1,52 +1,61 @@
 #include "engine_levers.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <iterator>
 
-#include "engine_tokens.h"
 #include "envelope_limits.h"
+#include "panel_abi/vocabulary/key_events.h"
+#include "panel_abi/vocabulary/tokens.h"
+#include "panel_abi/vocabulary/units.h"
 
 namespace panel_sim {
 
+namespace token = panel_abi::token;
+namespace event = panel_abi::event;
+using panel_abi::units::kLeverFullTravel;
+
 namespace {
 
-struct LeverEvent {
-    uint32_t id;
-    uint32_t lever_token;
+struct Lever {
+    uint32_t event;
+    uint32_t token;
+    double LeverPositions::*position;
 };
 
-constexpr LeverEvent kLeverEvents[] = {
-    {.id = 0x1011c, .lever_token = token::kPowerLever},
-    {.id = 0x10183, .lever_token = token::kPropellerLever},
-    {.id = 0x1017f, .lever_token = token::kMixtureLever},
+constexpr Lever kLevers[] = {
+    {.event = event::kSetPowerLever, .token = token::kPowerLever, .position = &LeverPositions::power},
+    {.event = event::kSetPropellerLever, .token = token::kPropellerLever, .position = &LeverPositions::propeller},
+    {.event = event::kSetMixtureLever, .token = token::kMixtureLever, .position = &LeverPositions::mixture},
 };
-
-// The lever's position in the store, held to its travel and written back when it was not.
-double read_and_report_lever(panel_variables::VariableStore& store, uint32_t lever_token) {
-    const double stored = store.number(lever_token);
-    const double position = within(stored, 0.0, kLeverFullTravel);
-    if (position != stored) store.set_number(lever_token, position);
-    return position / kLeverFullTravel;
-}
 
 }  // namespace
 
-bool apply_lever_event(panel_variables::VariableStore& store, const panel_abi::KeyEvent& event) {
-    const auto found = std::find_if(std::begin(kLeverEvents), std::end(kLeverEvents),
-                                    [&](const LeverEvent& lever) { return lever.id == event.id; });
-    if (found == std::end(kLeverEvents)) return false;
-    const int32_t position = std::clamp<int32_t>(event.value, 0, static_cast<int32_t>(kLeverFullTravel));
-    store.set_number(found->lever_token, position);
+EngineControls controls_of(const LeverPositions& levers) {
+    return {
+        .power = levers.power / kLeverFullTravel,
+        .propeller = levers.propeller / kLeverFullTravel,
+        .mixture = levers.mixture / kLeverFullTravel,
+    };
+}
+
+bool apply_lever_event(LeverPositions& levers, const panel_abi::KeyEvent& event) {
+    const auto found = std::find_if(std::begin(kLevers), std::end(kLevers),
+                                    [&](const Lever& lever) { return lever.event == event.id; });
+    if (found == std::end(kLevers)) return false;
+    levers.*found->position = std::clamp<int32_t>(event.value, 0, static_cast<int32_t>(kLeverFullTravel));
     return true;
 }
 
-EngineControls read_and_report_levers(panel_variables::VariableStore& store) {
-    return {
-        .power = read_and_report_lever(store, token::kPowerLever),
-        .propeller = read_and_report_lever(store, token::kPropellerLever),
-        .mixture = read_and_report_lever(store, token::kMixtureLever),
-    };
+bool set_lever_token(LeverPositions& levers, uint32_t token, double position) {
+    const auto found = std::find_if(std::begin(kLevers), std::end(kLevers),
+                                    [&](const Lever& lever) { return lever.token == token; });
+    if (found == std::end(kLevers)) return false;
+    levers.*found->position = within(position, 0.0, kLeverFullTravel);
+    return true;
+}
+
+void publish_levers(panel_variables::VariableStore& store, const LeverPositions& levers) {
+    for (const Lever& lever : kLevers) store.set_number(lever.token, levers.*lever.position);
 }
 
 }  // namespace panel_sim

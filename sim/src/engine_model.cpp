@@ -9,14 +9,20 @@ namespace {
 // Mixture lever travel below which the engine gets no fuel (idle cut-off).
 constexpr double kMixtureCutOff = 0.05;
 
-// Engine speed. The governor holds the speed the propeller lever selects, from 1800 RPM at
-// the bottom of its travel to the 2600 RPM redline at the top, as long as the engine has the
-// power for it; below that the propeller sits on its fine-pitch stop and the speed follows
-// the power lever from 700 RPM at closed throttle.
-constexpr double kRedlineRpm = 2600.0;
-constexpr double kLowestGovernedRpm = 1800.0;
-constexpr double kIdleRpm = 700.0;
-constexpr double kFinePitchRpmPerPowerTravel = 2600.0;
+// Engine speed. The constant-speed propeller's governor holds the speed the propeller lever
+// selects, from 2000 RPM at the bottom of its travel to the 2500 RPM redline at the top, as
+// long as the propeller can turn that fast: the governor fines the blades down to their
+// fine-pitch stop, and on the stop the propeller turns at a speed that grows with the airspeed
+// that drives it and with the throttle. At cruise airspeed even a closed throttle keeps the
+// selected speed; slow, at closed throttle, the speed falls below it. On the ground at closed
+// throttle the engine idles at about 600 RPM.
+constexpr double kRedlineRpm = 2500.0;
+constexpr double kLowestGovernedRpm = 2000.0;
+constexpr double kFinePitchIdleRpm = 600.0;
+constexpr double kFinePitchRpmPerKnot = 17.0;
+constexpr double kFinePitchRpmPerPowerTravel = 2200.0;
+
+constexpr double kRatedPowerHp = 310.0;
 
 // Manifold pressure from the power lever, 10 inHg at closed throttle to 38 inHg at full
 // power; the turbocharger can raise it to at most 2.8 times the air's pressure, so full power
@@ -55,9 +61,11 @@ double manifold_pressure_inhg(const EngineControls& controls, const AmbientAir& 
     return std::min(lever_inhg, kMaxBoostRatio * air.pressure_inhg);
 }
 
-double engine_speed_rpm(const EngineControls& controls) {
+double engine_speed_rpm(const EngineControls& controls, double indicated_airspeed_kt) {
     const double governed = kLowestGovernedRpm + (kRedlineRpm - kLowestGovernedRpm) * controls.propeller;
-    const double on_fine_pitch_stop = kIdleRpm + kFinePitchRpmPerPowerTravel * controls.power;
+    const double on_fine_pitch_stop = kFinePitchIdleRpm +
+                                      kFinePitchRpmPerKnot * std::max(0.0, indicated_airspeed_kt) +
+                                      kFinePitchRpmPerPowerTravel * controls.power;
     return std::min(governed, on_fine_pitch_stop);
 }
 
@@ -84,8 +92,9 @@ bool engine_runs(const EngineControls& controls, bool fuel_available) {
     return fuel_available && controls.mixture > kMixtureCutOff;
 }
 
-EngineReadings settled_readings(const EngineControls& controls, const AmbientAir& air,
+EngineReadings settled_readings(const EngineControls& controls, const EngineSurroundings& surroundings,
                                 bool fuel_available) {
+    const AmbientAir& air = surroundings.air;
     if (!engine_runs(controls, fuel_available))
         return {
             .rpm = 0.0,
@@ -99,7 +108,7 @@ EngineReadings settled_readings(const EngineControls& controls, const AmbientAir
         };
 
     const double manifold_inhg = manifold_pressure_inhg(controls, air);
-    const double rpm = engine_speed_rpm(controls);
+    const double rpm = engine_speed_rpm(controls, surroundings.indicated_airspeed_kt);
     const double power = power_share(manifold_inhg, rpm);
     const double leaned = leaning(controls);
     const double rich_flow_gph = kIdleFlowGph + (kFullPowerFlowGph - kIdleFlowGph) * power;
@@ -113,6 +122,12 @@ EngineReadings settled_readings(const EngineControls& controls, const AmbientAir
         .oil_pressure_psi = kOilPressureAtRedlinePsi * rpm / kRedlineRpm,
         .suction_inhg = kRegulatedSuctionInhg * std::min(1.0, rpm / kRegulatedSuctionFromRpm),
     };
+}
+
+double shaft_power_hp(const EngineReadings& readings) {
+    // Readings given from outside may stand anywhere for a moment; the engine gives no more
+    // than its rated power.
+    return kRatedPowerHp * power_share(readings.manifold_inhg, std::clamp(readings.rpm, 0.0, kRedlineRpm));
 }
 
 }  // namespace panel_sim

@@ -4,124 +4,186 @@
 #include <cmath>
 #include <limits>
 
-#include "engine_gauge_units.h"
-#include "engine_levers.h"
-#include "engine_model.h"
-#include "engine_start_state.h"
-#include "engine_tokens.h"
+#include "engine_token_values.h"
 #include "envelope_limits.h"
 #include "first_order_lag.h"
-#include "fuel_tanks.h"
+#include "frame_time.h"
+#include "panel_abi/vocabulary/tokens.h"
 #include "panel_sim/flight_envelope.h"
-#include "tokens.h"
 
 namespace panel_sim {
 
+namespace token = panel_abi::token;
+using namespace engine_units;
+
 namespace {
 
-constexpr double kSecondsPerFrame = 1.0 / kFramesPerSecond;
-constexpr double kSecondsPerHour = 3600.0;
 constexpr double kLargest = std::numeric_limits<double>::max();
+// A reading given from outside is held to this, either way, in its plain unit.
+constexpr double kReadingLimit = 1e6;
 
-// The scales the readings are written in, as the store gives them. A scale the store holds
-// no usable value for (not finite, or out of range) is replaced by the standard one for the
-// readings; the scale token itself is left as it is.
-struct TokenScales {
-    double engine_speed_scale;
-    double fuel_pounds_per_gallon;
-};
-
-TokenScales read_token_scales(const panel_variables::VariableStore& store) {
-    const double speed_scale = store.number(token::kEngineSpeedScale);
-    const double pounds_per_gallon = store.number(token::kFuelWeightPerGallon);
-    return {
-        .engine_speed_scale =
-            std::isfinite(speed_scale) && speed_scale >= 1.0 ? speed_scale : kStandardEngineSpeedScale,
-        .fuel_pounds_per_gallon = std::isfinite(pounds_per_gallon) && pounds_per_gallon >= 0.0
-                                      ? pounds_per_gallon
-                                      : kStandardFuelPoundsPerGallon,
-    };
+double usable_engine_speed_scale(const EngineState& engine) {
+    const double scale = engine.engine_speed_scale;
+    return std::isfinite(scale) && scale >= 1.0 ? scale : kStandardEngineSpeedScale;
 }
 
-// One engine reading: its token, how quickly it follows its settled value, and its settled
-// value in the token's scaling.
+double usable_fuel_weight(const EngineState& engine) {
+    const double pounds = engine.fuel_pounds_per_gallon;
+    return std::isfinite(pounds) && pounds >= 0.0 ? pounds : kAvgasPoundsPerGallon;
+}
+
+// One engine reading: its token, how quickly it follows its settled value, its value and how
+// it is written in the token's scale and read back from it.
 struct Reading {
     uint32_t token;
     double time_constant_s;
-    double (*token_value)(const EngineReadings& engine, const TokenScales& scales);
+    double EngineReadings::*value;
+    double (*to_token)(double value, const EngineState& engine);
+    double (*from_token)(double token_value, const EngineState& engine);
 };
 
 // Pressures and speed follow the levers within a second or two; the temperatures take from
 // seconds (turbine inlet) to minutes (cylinder heads, oil).
 constexpr Reading kReadings[] = {
-    {.token = token::kEngineSpeed, .time_constant_s = 1.0,
-     .token_value = [](const EngineReadings& e, const TokenScales& s) {
-         return engine_speed_token(e.rpm, s.engine_speed_scale);
+    {.token = token::kEngineSpeed, .time_constant_s = 1.0, .value = &EngineReadings::rpm,
+     .to_token = [](double rpm, const EngineState& e) { return engine_speed_token(rpm, usable_engine_speed_scale(e)); },
+     .from_token = [](double t, const EngineState& e) { return rpm_from_token(t, usable_engine_speed_scale(e)); }},
+    {.token = token::kManifoldPressure, .time_constant_s = 0.5, .value = &EngineReadings::manifold_inhg,
+     .to_token = [](double inhg, const EngineState&) { return manifold_pressure_token(inhg); },
+     .from_token = [](double t, const EngineState&) { return t / kManifoldUnitsPerInHg; }},
+    {.token = token::kFuelFlow, .time_constant_s = 0.5, .value = &EngineReadings::fuel_flow_gph,
+     .to_token = [](double gph, const EngineState& e) { return std::min(kLargest, gph * usable_fuel_weight(e)); },
+     .from_token = [](double t, const EngineState& e) {
+         const double pounds = usable_fuel_weight(e);
+         return pounds > 0.0 ? t / pounds : 0.0;
      }},
-    {.token = token::kManifoldPressure, .time_constant_s = 0.5,
-     .token_value = [](const EngineReadings& e, const TokenScales&) {
-         return manifold_pressure_token(e.manifold_inhg);
-     }},
-    {.token = token::kFuelFlow, .time_constant_s = 0.5,
-     .token_value = [](const EngineReadings& e, const TokenScales& s) {
-         return std::min(kLargest, fuel_flow_token(e.fuel_flow_gph, s.fuel_pounds_per_gallon));
-     }},
-    {.token = token::kOilPressure, .time_constant_s = 1.0,
-     .token_value = [](const EngineReadings& e, const TokenScales&) {
-         return oil_pressure_token(e.oil_pressure_psi);
-     }},
-    {.token = token::kSuction, .time_constant_s = 1.0,
-     .token_value = [](const EngineReadings& e, const TokenScales&) { return e.suction_inhg; }},
-    {.token = token::kTurbineInletTemperature, .time_constant_s = 10.0,
-     .token_value = [](const EngineReadings& e, const TokenScales&) {
-         return turbine_inlet_token(e.turbine_inlet_f);
-     }},
-    {.token = token::kCylinderHeadTemperature, .time_constant_s = 60.0,
-     .token_value = [](const EngineReadings& e, const TokenScales&) {
-         return cylinder_head_token(e.cylinder_head_f);
-     }},
-    {.token = token::kOilTemperature, .time_constant_s = 180.0,
-     .token_value = [](const EngineReadings& e, const TokenScales&) {
-         return oil_temperature_token(e.oil_temperature_f);
-     }},
+    {.token = token::kOilPressure, .time_constant_s = 1.0, .value = &EngineReadings::oil_pressure_psi,
+     .to_token = [](double psi, const EngineState&) { return oil_pressure_token(psi); },
+     .from_token = [](double t, const EngineState&) { return t / kOilPressureUnitsPerPsi; }},
+    {.token = token::kSuction, .time_constant_s = 1.0, .value = &EngineReadings::suction_inhg,
+     .to_token = [](double inhg, const EngineState&) { return inhg; },
+     .from_token = [](double t, const EngineState&) { return t; }},
+    {.token = token::kTurbineInletTemperature, .time_constant_s = 10.0, .value = &EngineReadings::turbine_inlet_f,
+     .to_token = [](double f, const EngineState&) { return turbine_inlet_token(f); },
+     .from_token = [](double t, const EngineState&) { return t / kTurbineInletUnitsPerDegreeF; }},
+    {.token = token::kCylinderHeadTemperature, .time_constant_s = 60.0, .value = &EngineReadings::cylinder_head_f,
+     .to_token = [](double f, const EngineState&) { return cylinder_head_token(f); },
+     .from_token = [](double t, const EngineState&) { return fahrenheit_from_celsius(t); }},
+    {.token = token::kOilTemperature, .time_constant_s = 180.0, .value = &EngineReadings::oil_temperature_f,
+     .to_token = [](double f, const EngineState&) { return oil_temperature_token(f); },
+     .from_token = [](double t, const EngineState&) { return t - kOilTemperatureOffsetF; }},
 };
 
-// What the engine's readings settle to with the levers, the air and the fuel as they are now.
-EngineReadings settled_readings_now(const panel_variables::VariableStore& store,
-                                    const EngineControls& controls, const FuelQuantities& fuel) {
-    const double altitude_ft = within(store.number(token::kAltitude), kMinAltitudeFt, kMaxAltitudeFt);
-    return settled_readings(controls, ambient_air_at(altitude_ft), any_fuel(fuel));
+// Values the aircraft publishes as they were given.
+struct PlainToken {
+    uint32_t token;
+    double EngineState::*field;
+};
+
+constexpr PlainToken kScaleTokens[] = {
+    {.token = token::kEngineSpeedScale, .field = &EngineState::engine_speed_scale},
+    {.token = token::kFuelWeightPerGallon, .field = &EngineState::fuel_pounds_per_gallon},
+    {.token = token::kEngineLampsEnabled, .field = &EngineState::lamps_enabled},
+};
+
+struct CapacityToken {
+    uint32_t token;
+    double TankCapacities::*capacity;
+};
+
+constexpr CapacityToken kCapacityTokens[] = {
+    {.token = token::kLeftMainTankCapacity, .capacity = &TankCapacities::left_main},
+    {.token = token::kLeftAuxTankCapacity, .capacity = &TankCapacities::left_aux},
+    {.token = token::kLeftTipTankCapacity, .capacity = &TankCapacities::left_tip},
+    {.token = token::kRightMainTankCapacity, .capacity = &TankCapacities::right_main},
+    {.token = token::kRightAuxTankCapacity, .capacity = &TankCapacities::right_aux},
+    {.token = token::kRightTipTankCapacity, .capacity = &TankCapacities::right_tip},
+    {.token = token::kCentreTankCapacity, .capacity = &TankCapacities::centre},
+};
+
+struct QuantityToken {
+    uint32_t token;
+    double FuelQuantities::*quantity;
+};
+
+constexpr QuantityToken kQuantityTokens[] = {
+    {.token = token::kLeftFuelQuantity, .quantity = &FuelQuantities::left},
+    {.token = token::kRightFuelQuantity, .quantity = &FuelQuantities::right},
+    {.token = token::kCentreFuelQuantity, .quantity = &FuelQuantities::centre},
+};
+
+// What the engine's readings settle to with the levers, the surroundings and the fuel as they
+// are now.
+EngineReadings settled_readings_now(const EngineState& engine, double altitude_ft, double indicated_airspeed_kt) {
+    const EngineSurroundings surroundings{
+        .air = ambient_air_at(within(altitude_ft, kMinAltitudeFt, kMaxAltitudeFt)),
+        .indicated_airspeed_kt = indicated_airspeed_kt,
+    };
+    return settled_readings(controls_of(engine.levers), surroundings, any_fuel(engine.fuel));
 }
 
 }  // namespace
 
-void EngineSystem::reset(panel_variables::VariableStore& store) {
-    for (const TokenValue& entry : engine_start_state()) store.set_number(entry.token, entry.value);
-    const EngineReadings settled =
-        settled_readings_now(store, read_and_report_levers(store), read_fuel_quantities(store));
-    const TokenScales scales = read_token_scales(store);
+void EngineSystem::reset(double altitude_ft, double indicated_airspeed_kt) {
+    state_ = {
+        .levers = kLeversAtStart,
+        .readings = {},
+        .fuel = kFuelAtStart,
+        .capacities = kTankCapacities,
+        .engine_speed_scale = kStandardEngineSpeedScale,
+        .fuel_pounds_per_gallon = kAvgasPoundsPerGallon,
+        .lamps_enabled = 1.0,
+    };
+    state_.readings = settled_readings_now(state_, altitude_ft, indicated_airspeed_kt);
+}
+
+double EngineSystem::shaft_power_hp() const { return panel_sim::shaft_power_hp(state_.readings); }
+
+bool EngineSystem::apply(const panel_abi::KeyEvent& event) { return apply_lever_event(state_.levers, event); }
+
+void EngineSystem::advance(double altitude_ft, double indicated_airspeed_kt) {
+    const EngineReadings settled = settled_readings_now(state_, altitude_ft, indicated_airspeed_kt);
     for (const Reading& reading : kReadings)
-        store.set_number(reading.token, reading.token_value(settled, scales));
-}
-
-bool EngineSystem::apply(panel_variables::VariableStore& store, const panel_abi::KeyEvent& event) {
-    return apply_lever_event(store, event);
-}
-
-void EngineSystem::advance_frame(panel_variables::VariableStore& store) {
-    const EngineControls controls = read_and_report_levers(store);
-    const FuelQuantities fuel = read_fuel_quantities(store);
-    const EngineReadings settled = settled_readings_now(store, controls, fuel);
-    const TokenScales scales = read_token_scales(store);
-    for (const Reading& reading : kReadings) {
-        const double next = one_frame_toward(store.number(reading.token),
-                                             reading.token_value(settled, scales),
-                                             reading.time_constant_s);
-        store.set_number(reading.token, next);
-    }
+        state_.readings.*reading.value = one_frame_toward(state_.readings.*reading.value, settled.*reading.value,
+                                                          reading.time_constant_s);
     // The engine draws what it burns at the flow it has settled to for these levers.
     const double gallons = settled.fuel_flow_gph * kSecondsPerFrame / kSecondsPerHour;
-    write_fuel_quantities(store, after_drawing(fuel, gallons));
+    state_.fuel = after_drawing(state_.fuel, gallons);
+}
+
+bool EngineSystem::set_token(uint32_t token, double value) {
+    if (set_lever_token(state_.levers, token, value)) return true;
+    for (const Reading& reading : kReadings) {
+        if (reading.token != token) continue;
+        const double plain = reading.from_token(value, state_);
+        if (!std::isnan(plain)) state_.readings.*reading.value = std::clamp(plain, -kReadingLimit, kReadingLimit);
+        return true;
+    }
+    for (const QuantityToken& tank : kQuantityTokens) {
+        if (tank.token != token) continue;
+        state_.fuel.*tank.quantity = fuel_quantity(value);
+        return true;
+    }
+    for (const PlainToken& plain : kScaleTokens) {
+        if (plain.token != token) continue;
+        if (std::isfinite(value)) state_.*plain.field = value;
+        return true;
+    }
+    for (const CapacityToken& tank : kCapacityTokens) {
+        if (tank.token != token) continue;
+        if (std::isfinite(value)) state_.capacities.*tank.capacity = value;
+        return true;
+    }
+    return false;
+}
+
+void EngineSystem::publish(panel_variables::VariableStore& store) const {
+    publish_levers(store, state_.levers);
+    for (const Reading& reading : kReadings)
+        store.set_number(reading.token, reading.to_token(state_.readings.*reading.value, state_));
+    for (const QuantityToken& tank : kQuantityTokens) store.set_number(tank.token, state_.fuel.*tank.quantity);
+    for (const PlainToken& plain : kScaleTokens) store.set_number(plain.token, state_.*plain.field);
+    for (const CapacityToken& tank : kCapacityTokens) store.set_number(tank.token, state_.capacities.*tank.capacity);
 }
 
 }  // namespace panel_sim

@@ -1,4 +1,4 @@
-// Bringing any value read from the store back into the flight envelope.
+// Bringing any value given from outside back into the range the aircraft keeps it in.
 #pragma once
 
 #include <algorithm>

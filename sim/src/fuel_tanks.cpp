@@ -3,31 +3,12 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine_tokens.h"
 #include "envelope_limits.h"
 
 namespace panel_sim {
 
-namespace {
-
-double read_quantity(const panel_variables::VariableStore& store, uint32_t quantity_token) {
-    return within(store.number(quantity_token), 0.0, std::numeric_limits<double>::max());
-}
-
-}  // namespace
-
-FuelQuantities read_fuel_quantities(const panel_variables::VariableStore& store) {
-    return {
-        .left = read_quantity(store, token::kLeftFuelQuantity),
-        .right = read_quantity(store, token::kRightFuelQuantity),
-        .centre = read_quantity(store, token::kCentreFuelQuantity),
-    };
-}
-
-void write_fuel_quantities(panel_variables::VariableStore& store, const FuelQuantities& fuel) {
-    store.set_number(token::kLeftFuelQuantity, fuel.left);
-    store.set_number(token::kRightFuelQuantity, fuel.right);
-    store.set_number(token::kCentreFuelQuantity, fuel.centre);
+double fuel_quantity(double gallons) {
+    return within(gallons, 0.0, std::numeric_limits<double>::max());
 }
 
 bool any_fuel(const FuelQuantities& fuel) {

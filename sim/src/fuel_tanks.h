@@ -1,8 +1,6 @@
 // The fuel in the left, right and centre tanks, in gallons, and how the engine draws it.
 #pragma once
 
-#include "panel_variables/variable_store.h"
-
 namespace panel_sim {
 
 struct FuelQuantities {
@@ -11,10 +9,9 @@ struct FuelQuantities {
     double centre;
 };
 
-// The quantities in the store; a quantity that is negative or not a number counts as an
-// empty tank, an infinite one as the largest finite quantity.
-FuelQuantities read_fuel_quantities(const panel_variables::VariableStore& store);
-void write_fuel_quantities(panel_variables::VariableStore& store, const FuelQuantities& fuel);
+// A quantity from outside: a negative one or not-a-number counts as an empty tank, an
+// infinite one as the largest finite quantity.
+double fuel_quantity(double gallons);
 
 bool any_fuel(const FuelQuantities& fuel);
 

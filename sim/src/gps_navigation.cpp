@@ -4,14 +4,13 @@
 #include <cmath>
 
 #include "navaids.h"
-#include "navigation_units.h"
+#include "frame_time.h"
 #include "panel_sim/simulated_aircraft.h"
 
 namespace panel_sim {
 
 namespace {
 
-constexpr double kNmPerFrame = kGpsGroundSpeedMps * kNmPerMetre / kFramesPerSecond;
 constexpr double kInterceptDegPerNm = 30.0;
 constexpr double kMaxInterceptDeg = 30.0;
 // Closer to the leg than this (under two metres) the aircraft counts as on it.
@@ -52,7 +51,8 @@ double gps_track_deg(const GpsNavigation& gps) {
     return degrees_within_circle(desired_track_deg(active_leg(gps)) + intercept);
 }
 
-void fly_one_frame(GpsNavigation& gps) {
+void fly_one_frame(GpsNavigation& gps, double ground_speed_kt) {
+    const double kNmPerFrame = ground_speed_kt * kSecondsPerFrame / kSecondsPerHour;
     const Leg leg = active_leg(gps);
     if (on_leg(gps)) {
         const double flown = leg_length_nm(leg) - to_go_along_nm(leg, gps.position);

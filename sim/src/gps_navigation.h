@@ -1,6 +1,6 @@
 // The GPS and the aircraft's path over the map.
 //
-// The aircraft flies the GPS flight plan leg by leg at a constant ground speed. Off the active
+// The aircraft flies the GPS flight plan leg by leg at its ground speed. Off the active
 // leg it steers back toward it, at an intercept angle of 30 degrees per nautical mile off
 // (at most 30 degrees), so the cross-track error dies away within a minute or two; once within
 // a few metres of the leg it flies exactly along it. When it comes abeam the active waypoint,
@@ -13,9 +13,6 @@
 #include "map_geometry.h"
 
 namespace panel_sim {
-
-// 85 m/s, about 165 knots: a turbocharged single in cruise with no wind.
-constexpr double kGpsGroundSpeedMps = 85.0;
 
 struct GpsNavigation {
     MapPosition position;
@@ -34,7 +31,7 @@ double gps_cross_track_nm(const GpsNavigation& gps);
 // The track the aircraft flies now, in [0, 360).
 double gps_track_deg(const GpsNavigation& gps);
 
-// One panel frame of flight along the flight plan.
-void fly_one_frame(GpsNavigation& gps);
+// One panel frame of flight along the flight plan at `ground_speed_kt`.
+void fly_one_frame(GpsNavigation& gps, double ground_speed_kt);
 
 }  // namespace panel_sim

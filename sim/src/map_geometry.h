@@ -3,7 +3,13 @@
 // clockwise from north. The map covers a hundred miles or so, small enough to take as flat.
 #pragma once
 
+#include "panel_abi/vocabulary/units.h"
+
 namespace panel_sim {
+
+// Feet in a nautical mile, by the panel's own unit factors, so that heights and distances
+// agree with what the panel converts.
+constexpr double kFeetPerNm = panel_abi::units::kFeetPerMetre / panel_abi::units::kNauticalMilesPerMetre;
 
 struct MapPosition {
     double east_nm;

@@ -3,11 +3,10 @@
 // outer, middle and inner in turn near the end of that leg and reports none elsewhere.
 #pragma once
 
-#include "gps_navigation.h"
-#include "panel_variables/variable_store.h"
+#include "map_geometry.h"
 
 namespace panel_sim {
 
-void write_marker_beacon(panel_variables::VariableStore& store, const GpsNavigation& gps);
+int marker_received(MapPosition position);
 
 }  // namespace panel_sim

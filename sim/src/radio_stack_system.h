@@ -3,25 +3,66 @@
 //
 // Its key events tune the radios, set the transponder code and work the audio panel's and the
 // course indicator's switches. Each frame the aircraft flies on along the GPS flight plan and
-// the GPS, DME and marker tokens follow. The altitude the transponder reports as pressure
-// altitude is the aircraft's altitude token (0x4a) itself, which the flight model moves.
+// the GPS, DME and marker readings follow. The altitude the transponder reports as pressure
+// altitude is the aircraft's altitude token itself, which the flight moves.
+//
+// Values from outside: a frequency or the transponder code is taken as the word given (the
+// radio treats a word that is no channel or code as its band's lowest channel, or 0000, when
+// it next steps or swaps it); a switch is on for exactly 1.0 and off for any other value, as
+// the panel's lamps read it. The GPS, DME and marker readings are the radio stack's own and
+// are not set from outside.
 #pragma once
 
-#include "aircraft_system.h"
+#include <cstdint>
+#include <string>
+
+#include "dme_receivers.h"
 #include "gps_navigation.h"
+#include "panel_abi/records.h"
+#include "panel_variables/variable_store.h"
+#include "radio_state.h"
 
 namespace panel_sim {
 
-class RadioStackSystem : public AircraftSystem {
+// What the GPS, the DME receivers and the marker receiver read this frame.
+struct NavigationReadings {
+    double ground_speed_kt;
+    double track_deg;
+    double distance_nm;
+    double bearing_deg;
+    double desired_track_deg;
+    double cross_track_nm;
+    const char* waypoint_identifier;
+    DmeReading dme1;
+    DmeReading dme2;
+    int marker;
+};
+
+class RadioStackSystem {
 public:
-    void reset(panel_variables::VariableStore& store) override;
-    bool apply(panel_variables::VariableStore& store, const panel_abi::KeyEvent& event) override;
-    void advance_frame(panel_variables::VariableStore& store) override;
+    // The state at start, the readings at `altitude_ft` and `ground_speed_kt`.
+    void reset(double altitude_ft, double ground_speed_kt);
+    bool apply(const panel_abi::KeyEvent& event);
+    // One frame along the flight plan at `ground_speed_kt`.
+    void advance(double ground_speed_kt);
+    // The GPS, DME and marker readings at `altitude_ft` and `ground_speed_kt`.
+    void read_instruments(double altitude_ft, double ground_speed_kt);
+    // False for a token the radio stack does not own. Words (frequencies, code) go through
+    // set_token_integer; a number given for them is truncated first.
+    bool set_token(uint32_t token, double value);
+    bool set_token_integer(uint32_t token, int32_t word);
+    bool owns_text(uint32_t token) const;
+    void publish(panel_variables::VariableStore& store) const;
+
+    const RadioState& radios() const { return radios_; }
+    const GpsNavigation& gps() const { return gps_; }
 
 private:
-    // Where the aircraft is on the map and which waypoint is active: the GPS's own state,
-    // from which its tokens are written.
+
+    RadioState radios_ = kRadiosAtStart;
+    // Where the aircraft is on the map and which waypoint is active.
     GpsNavigation gps_ = gps_navigation_at_start();
+    NavigationReadings readings_{};
 };
 
 }  // namespace panel_sim

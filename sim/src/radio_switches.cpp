@@ -3,27 +3,26 @@
 #include <algorithm>
 #include <iterator>
 
-#include "radio_tokens.h"
+#include "panel_abi/vocabulary/key_events.h"
 
 namespace panel_sim {
 
 namespace {
 
-constexpr double kOn = 1.0;
-constexpr double kOff = 0.0;
+namespace event = panel_abi::event;
 
-using SwitchEffect = void (*)(panel_variables::VariableStore& store);
+using SwitchEffect = void (*)(RadioState& radios);
 
-template <uint32_t kToken>
-void toggle(panel_variables::VariableStore& store) {
-    store.set_number(kToken, store.number(kToken) == kOn ? kOff : kOn);
+template <bool RadioState::*kSwitch>
+void toggle(RadioState& radios) {
+    radios.*kSwitch = !(radios.*kSwitch);
 }
 
-template <uint32_t kSelected, uint32_t kOther>
-void select_com(panel_variables::VariableStore& store) {
-    store.set_number(kSelected, kOn);
-    store.set_number(kOther, kOff);
-    store.set_number(radio_token::kComSplit, kOff);
+template <bool RadioState::*kSelected, bool RadioState::*kOther>
+void select_com(RadioState& radios) {
+    radios.*kSelected = true;
+    radios.*kOther = false;
+    radios.com_split = false;
 }
 
 struct SwitchEvent {
@@ -32,26 +31,24 @@ struct SwitchEvent {
 };
 
 constexpr SwitchEvent kSwitchEvents[] = {
-    {.id = radio_event::kSelectCom1,
-     .effect = select_com<radio_token::kCom1Selected, radio_token::kCom2Selected>},
-    {.id = radio_event::kSelectCom2,
-     .effect = select_com<radio_token::kCom2Selected, radio_token::kCom1Selected>},
-    {.id = radio_event::kToggleComSplit, .effect = toggle<radio_token::kComSplit>},
-    {.id = radio_event::kToggleMarkerAudio, .effect = toggle<radio_token::kMarkerAudio>},
-    {.id = radio_event::kToggleNav1IdentAudio, .effect = toggle<radio_token::kNav1IdentAudio>},
-    {.id = radio_event::kToggleNav2IdentAudio, .effect = toggle<radio_token::kNav2IdentAudio>},
-    {.id = radio_event::kToggleDmeAudio, .effect = toggle<radio_token::kDmeAudio>},
-    {.id = radio_event::kToggleAdfAudio, .effect = toggle<radio_token::kAdfAudio>},
-    {.id = radio_event::kToggleCourseSource, .effect = toggle<radio_token::kCourseSourceGps>},
+    {.id = event::kSelectCom1, .effect = select_com<&RadioState::com1_selected, &RadioState::com2_selected>},
+    {.id = event::kSelectCom2, .effect = select_com<&RadioState::com2_selected, &RadioState::com1_selected>},
+    {.id = event::kToggleComSplit, .effect = toggle<&RadioState::com_split>},
+    {.id = event::kToggleMarkerAudio, .effect = toggle<&RadioState::marker_audio>},
+    {.id = event::kToggleNav1IdentAudio, .effect = toggle<&RadioState::nav1_ident_audio>},
+    {.id = event::kToggleNav2IdentAudio, .effect = toggle<&RadioState::nav2_ident_audio>},
+    {.id = event::kToggleDmeAudio, .effect = toggle<&RadioState::dme_audio>},
+    {.id = event::kToggleAdfAudio, .effect = toggle<&RadioState::adf_audio>},
+    {.id = event::kToggleCourseSource, .effect = toggle<&RadioState::course_from_gps>},
 };
 
 }  // namespace
 
-bool apply_switch_event(panel_variables::VariableStore& store, const panel_abi::KeyEvent& event) {
+bool apply_switch_event(RadioState& radios, const panel_abi::KeyEvent& event) {
     const auto found = std::find_if(std::begin(kSwitchEvents), std::end(kSwitchEvents),
                                     [&](const SwitchEvent& e) { return e.id == event.id; });
     if (found == std::end(kSwitchEvents)) return false;
-    found->effect(store);
+    found->effect(radios);
     return true;
 }
 

@@ -4,15 +4,15 @@
 // A set event whose value is no channel of the radio's band (out of the band, off the channel
 // grid, not four BCD digits, or with bits above the low 16) is taken and changes nothing.
 // Stepping and swapping treat a frequency that is no channel as the band's lowest channel, so
-// every frequency the radios write is a channel of their band.
+// every frequency the radios tune to is a channel of their band.
 #pragma once
 
 #include "panel_abi/records.h"
-#include "panel_variables/variable_store.h"
+#include "radio_state.h"
 
 namespace panel_sim {
 
 // Applies the event's effect; false, with nothing changed, for an event that tunes no radio.
-bool apply_tuning_event(panel_variables::VariableStore& store, const panel_abi::KeyEvent& event);
+bool apply_tuning_event(RadioState& radios, const panel_abi::KeyEvent& event);
 
 }  // namespace panel_sim

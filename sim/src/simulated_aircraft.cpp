@@ -1,32 +1,141 @@
 #include "panel_sim/simulated_aircraft.h"
 
-#include "aircraft_system.h"
-#include "panel_sim/start_state.h"
+#include "autopilot_system.h"
+#include "efis_system.h"
+#include "electrical_system.h"
+#include "engine_system.h"
+#include "flight_system.h"
+#include "panel_abi/numbers.h"
+#include "panel_abi/vocabulary/tokens.h"
+#include "radio_stack_system.h"
 #include "tick_count.h"
 
 namespace panel_sim {
 
+// The systems the aircraft is made of. Each keeps its own state; what one needs of another is
+// handed to it explicitly in advance_frame.
+struct SimulatedAircraft::Systems {
+    TickCount ticks;
+    AutopilotSystem autopilot;
+    FlightSystem flight;
+    RadioStackSystem radios;
+    EngineSystem engine;
+    EfisSystem efis;
+    ElectricalSystem electrical;
+
+    // The instruments read the aircraft as it is now.
+    void read_instruments() {
+        radios.read_instruments(flight.state().altitude_ft, ground_speed_kt(flight.state()));
+        efis.read_instruments({.flight = flight.state(),
+                               .autopilot = autopilot.state(),
+                               .radios = radios.radios(),
+                               .position = radios.gps().position});
+    }
+};
+
 SimulatedAircraft::SimulatedAircraft(panel_variables::VariableStore& store)
-    : store_(store), systems_(make_aircraft_systems()) {
+    : store_(store), systems_(std::make_unique<Systems>()) {
     reset();
 }
 
 SimulatedAircraft::~SimulatedAircraft() = default;
 
 void SimulatedAircraft::reset() {
-    for (const TokenValue& entry : start_state()) store_.set_number(entry.token, entry.value);
-    for (auto& system : systems_) system->reset(store_);
+    Systems& s = *systems_;
+    s.ticks.reset();
+    s.autopilot.reset();
+    // The engine's speed at start depends on the airspeed, the airspeed on the engine's power:
+    // once from a cruise airspeed, then again from the airspeed found.
+    constexpr double kCruiseAirspeedKt = 145.0;
+    s.engine.reset(kAltitudeAtStartFt, kCruiseAirspeedKt);
+    s.flight.reset(s.engine.shaft_power_hp());
+    s.engine.reset(kAltitudeAtStartFt, indicated_airspeed_kt(s.flight.state()));
+    s.flight.reset(s.engine.shaft_power_hp());
+    s.radios.reset(s.flight.state().altitude_ft, ground_speed_kt(s.flight.state()));
+    s.efis.reset();
+    s.electrical.reset();
+    s.electrical.advance(s.engine.state().readings.rpm);
+    s.read_instruments();
+    publish();
 }
 
 bool SimulatedAircraft::apply(const panel_abi::KeyEvent& event) {
-    for (auto& system : systems_)
-        if (system->apply(store_, event)) return true;
-    return false;
+    Systems& s = *systems_;
+    const bool known = s.autopilot.apply(event) || s.radios.apply(event) || s.engine.apply(event) ||
+                       s.efis.apply(event) || s.electrical.apply(event);
+    if (known) publish();
+    return known;
 }
 
 void SimulatedAircraft::advance_frame() {
-    advance_tick_count(store_);
-    for (auto& system : systems_) system->advance_frame(store_);
+    Systems& s = *systems_;
+    s.ticks.advance();
+
+    // The engine runs in the air the aircraft is in and gives the flight its power.
+    s.engine.advance(s.flight.state().altitude_ft, indicated_airspeed_kt(s.flight.state()));
+
+    // The autopilot decides what to fly from where the aircraft is; the flight follows.
+    const double altitude_before_ft = s.flight.state().altitude_ft;
+    FlightCommands commands{.vertical_speed_fpm = s.autopilot.commanded_vertical_speed_fpm(altitude_before_ft),
+                            .heading_deg = std::nullopt};
+    if (heading_mode_flies(s.autopilot.state())) commands.heading_deg = s.efis.selectors().selected_heading;
+    s.flight.advance(commands, s.engine.shaft_power_hp());
+    s.autopilot.note_altitude_flown(altitude_before_ft, s.flight.state().altitude_ft);
+
+    s.radios.advance(ground_speed_kt(s.flight.state()));
+    s.electrical.advance(s.engine.state().readings.rpm);
+    s.read_instruments();
+    publish();
+}
+
+bool SimulatedAircraft::set_token(uint32_t token, double value) {
+    switch (panel_abi::value_form(token)) {
+    case panel_abi::ValueForm::integer: return set_token_integer(token, panel_abi::truncate_to_int(value));
+    case panel_abi::ValueForm::text: return set_token_text(token, {});
+    case panel_abi::ValueForm::number: break;
+    }
+    Systems& s = *systems_;
+    if (token == panel_abi::token::kTickCount) {
+        s.ticks.set(value);
+    } else if (!(s.flight.set_token(token, value) || s.autopilot.set_token(token, value) ||
+                 s.engine.set_token(token, value) || s.radios.set_token(token, value) ||
+                 s.efis.set_token(token, value) || s.electrical.set_token(token, value))) {
+        return false;
+    }
+    s.read_instruments();
+    publish();
+    return true;
+}
+
+bool SimulatedAircraft::set_token_integer(uint32_t token, int64_t value) {
+    switch (panel_abi::value_form(token)) {
+    case panel_abi::ValueForm::number: return set_token(token, static_cast<double>(value));
+    case panel_abi::ValueForm::text: return set_token_text(token, {});
+    case panel_abi::ValueForm::integer: break;
+    }
+    if (!systems_->radios.set_token_integer(token, panel_abi::truncate_to_int(static_cast<double>(value))))
+        return false;
+    systems_->read_instruments();
+    publish();
+    return true;
+}
+
+bool SimulatedAircraft::set_token_text(uint32_t token, const std::string&) {
+    // The only text the aircraft owns is the GPS's, which it works out itself.
+    if (!systems_->radios.owns_text(token)) return false;
+    publish();
+    return true;
+}
+
+void SimulatedAircraft::publish() {
+    const Systems& s = *systems_;
+    s.ticks.publish(store_);
+    s.autopilot.publish(store_);
+    s.flight.publish(store_);
+    s.radios.publish(store_);
+    s.engine.publish(store_);
+    s.efis.publish(store_);
+    s.electrical.publish(store_);
 }
 
 }  // namespace panel_sim

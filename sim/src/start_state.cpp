@@ -1,33 +1,37 @@
 // The aircraft at start: in level cruise at 8500 ft, autopilot on in heading mode with an
-// altitude target of 10000 ft and the vertical autopilot off. The engine and fuel system
-// write their own start values.
+// altitude target of 10000 ft and the vertical autopilot off. The engine, radio stack and
+// flight instruments keep their own start values.
 #include "panel_sim/start_state.h"
 
-#include "tokens.h"
+#include "autopilot_state.h"
+#include "flight_system.h"
+#include "panel_abi/vocabulary/tokens.h"
 
 namespace panel_sim {
 
 namespace {
 
+namespace token = panel_abi::token;
+
+constexpr double on_off(bool on) { return on ? 1.0 : 0.0; }
+
 constexpr TokenValue kStartState[] = {
     {.token = token::kTickCount, .value = 0.0},
 
-    // Flight: level at 8500 ft, heading east.
-    {.token = token::kAltitude, .value = 8500.0},
+    {.token = token::kAltitude, .value = kAltitudeAtStartFt},
     {.token = token::kVerticalSpeed, .value = 0.0},
-    {.token = token::kPitch, .value = 0.0},
-    {.token = token::kHeading, .value = 90.0},
+    {.token = token::kPitchAttitude, .value = 0.0},
+    {.token = token::kHeading, .value = kHeadingAtStartDeg},
 
-    // Autopilot: master on, heading mode, vertical autopilot off.
-    {.token = token::kAutopilotMaster, .value = 1.0},
-    {.token = token::kHeadingMode, .value = 1.0},
-    {.token = token::kNavMode, .value = 0.0},
-    {.token = token::kApproachMode, .value = 0.0},
-    {.token = token::kBackCourseMode, .value = 0.0},
-    {.token = token::kGlideslopeMode, .value = 0.0},
-    {.token = token::kAltitudeHold, .value = 0.0},
-    {.token = token::kAltitudeTarget, .value = 10000.0},
-    {.token = token::kVerticalSpeedTarget, .value = 0.0},
+    {.token = token::kAutopilotMaster, .value = on_off(kAutopilotAtStart.master)},
+    {.token = token::kHeadingMode, .value = on_off(kAutopilotAtStart.lateral == LateralMode::heading)},
+    {.token = token::kNavMode, .value = on_off(kAutopilotAtStart.lateral == LateralMode::nav)},
+    {.token = token::kApproachMode, .value = on_off(kAutopilotAtStart.lateral == LateralMode::approach)},
+    {.token = token::kBackCourseMode, .value = on_off(kAutopilotAtStart.lateral == LateralMode::back_course)},
+    {.token = token::kGlideslopeMode, .value = on_off(glideslope_armed(kAutopilotAtStart))},
+    {.token = token::kAltitudeHold, .value = on_off(engaged(kAutopilotAtStart.vertical))},
+    {.token = token::kAltitudeTarget, .value = kAutopilotAtStart.altitude_target_ft},
+    {.token = token::kVerticalSpeedTarget, .value = kAutopilotAtStart.vertical_speed_target_fpm},
 };
 
 }  // namespace

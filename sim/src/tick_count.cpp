@@ -2,16 +2,27 @@
 
 #include <cmath>
 
-#include "tokens.h"
+#include "panel_abi/vocabulary/tokens.h"
 
 namespace panel_sim {
 
-void advance_tick_count(panel_variables::VariableStore& store) {
-    constexpr double kWrap = 4294967296.0;  // 2^32
-    double ticks = store.number(token::kTickCount);
-    if (!std::isfinite(ticks) || ticks < 0.0) ticks = 0.0;
-    ticks = std::fmod(std::floor(ticks), kWrap) + 1.0;
-    store.set_number(token::kTickCount, ticks == kWrap ? 0.0 : ticks);
+namespace {
+
+constexpr double kWrap = 4294967296.0;  // 2^32
+
+}  // namespace
+
+void TickCount::advance() {
+    const double next = ticks_ + 1.0;
+    ticks_ = next == kWrap ? 0.0 : next;
+}
+
+void TickCount::set(double ticks) {
+    ticks_ = std::isfinite(ticks) && ticks >= 0.0 ? std::fmod(std::floor(ticks), kWrap) : 0.0;
+}
+
+void TickCount::publish(panel_variables::VariableStore& store) const {
+    store.set_number(panel_abi::token::kTickCount, ticks_);
 }
 
 }  // namespace panel_sim

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <iterator>
 
-#include "radio_tokens.h"
+#include "panel_abi/vocabulary/key_events.h"
 
 namespace panel_sim {
 
 namespace {
+
+namespace event = panel_abi::event;
 
 bool is_code(int32_t word) {
     if (word < 0 || word > 0xffff) return false;
@@ -31,30 +33,29 @@ struct TransponderEvent {
 };
 
 constexpr TransponderEvent kDigitSteps[] = {
-    {.id = radio_event::kTransponderDigit1Up, .shift = 12, .step = +1},
-    {.id = radio_event::kTransponderDigit2Up, .shift = 8, .step = +1},
-    {.id = radio_event::kTransponderDigit3Up, .shift = 4, .step = +1},
-    {.id = radio_event::kTransponderDigit4Up, .shift = 0, .step = +1},
-    {.id = radio_event::kTransponderDigit1Down, .shift = 12, .step = -1},
-    {.id = radio_event::kTransponderDigit2Down, .shift = 8, .step = -1},
-    {.id = radio_event::kTransponderDigit3Down, .shift = 4, .step = -1},
-    {.id = radio_event::kTransponderDigit4Down, .shift = 0, .step = -1},
+    {.id = event::kTransponderDigit1Up, .shift = 12, .step = +1},
+    {.id = event::kTransponderDigit2Up, .shift = 8, .step = +1},
+    {.id = event::kTransponderDigit3Up, .shift = 4, .step = +1},
+    {.id = event::kTransponderDigit4Up, .shift = 0, .step = +1},
+    {.id = event::kTransponderDigit1Down, .shift = 12, .step = -1},
+    {.id = event::kTransponderDigit2Down, .shift = 8, .step = -1},
+    {.id = event::kTransponderDigit3Down, .shift = 4, .step = -1},
+    {.id = event::kTransponderDigit4Down, .shift = 0, .step = -1},
 };
 
 }  // namespace
 
-bool apply_transponder_event(panel_variables::VariableStore& store, const panel_abi::KeyEvent& event) {
-    if (event.id == radio_event::kSetTransponderCode) {
-        if (is_code(event.value)) store.set_integer(radio_token::kTransponderCode, event.value);
+bool apply_transponder_event(RadioState& radios, const panel_abi::KeyEvent& event) {
+    if (event.id == panel_abi::event::kSetTransponderCode) {
+        if (is_code(event.value)) radios.transponder_code = event.value;
         return true;
     }
     const auto found = std::find_if(std::begin(kDigitSteps), std::end(kDigitSteps),
                                     [&](const TransponderEvent& e) { return e.id == event.id; });
     if (found == std::end(kDigitSteps)) return false;
-    const int32_t code = store.integer(radio_token::kTransponderCode);
+    const int32_t code = radios.transponder_code;
     const int32_t valid = is_code(code) ? code : 0;
-    store.set_integer(radio_token::kTransponderCode,
-                      digit_stepped(valid, found->shift, found->step));
+    radios.transponder_code = digit_stepped(valid, found->shift, found->step);
     return true;
 }
 

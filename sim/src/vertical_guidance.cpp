@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "envelope_limits.h"
+#include "frame_time.h"
 #include "panel_sim/flight_envelope.h"
-#include "tokens.h"
-#include "vertical_units.h"
 
 namespace panel_sim {
 
@@ -43,13 +41,11 @@ double fastest_approach_fpm(double distance_ft) {
 
 }  // namespace
 
-VerticalTargets read_vertical_targets(const panel_variables::VariableStore& store) {
-    const double altitude =
-        within(store.number(token::kAltitudeTarget), kMinAltitudeFt, kMaxAltitudeFt);
+VerticalTargets vertical_targets(const AutopilotState& autopilot) {
+    const double altitude = autopilot.altitude_target_ft;
     return {
         .altitude_ft = std::trunc(altitude) == 0.0 ? 0.0 : altitude,
-        .vertical_speed_fpm = within(store.number(token::kVerticalSpeedTarget),
-                                     -kMaxVerticalSpeedFpm, kMaxVerticalSpeedFpm),
+        .vertical_speed_fpm = autopilot.vertical_speed_target_fpm,
     };
 }
 

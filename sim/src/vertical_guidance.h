@@ -8,7 +8,7 @@
 // "vertical-speed target 0 and altitude target = present altitude" holds the altitude.
 #pragma once
 
-#include "panel_variables/variable_store.h"
+#include "autopilot_state.h"
 #include "panel_sim/vertical_autopilot.h"
 
 namespace panel_sim {
@@ -18,9 +18,8 @@ struct VerticalTargets {
     double vertical_speed_fpm;
 };
 
-// The targets in the store, made finite and held within the flight envelope; an altitude
-// target that truncates to 0 counts as none.
-VerticalTargets read_vertical_targets(const panel_variables::VariableStore& store);
+// The autopilot's targets; an altitude target that truncates to 0 counts as none.
+VerticalTargets vertical_targets(const AutopilotState& autopilot);
 
 // The vertical speed to fly now, in feet per minute. Marks the altitude as captured when
 // the aircraft is at the altitude target.

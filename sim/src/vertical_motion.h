@@ -1,8 +1,5 @@
-// The aircraft's altitude and vertical speed: read from the store, moved by one frame,
-// written back.
+// The aircraft's altitude and vertical speed from one frame to the next.
 #pragma once
-
-#include "panel_variables/variable_store.h"
 
 namespace panel_sim {
 
@@ -10,15 +7,6 @@ struct VerticalState {
     double altitude_ft;
     double vertical_speed_fpm;
 };
-
-// The state in the store, made finite and held within the flight envelope.
-VerticalState read_vertical_state(const panel_variables::VariableStore& store);
-
-// Writes the altitude, and the vertical speed when it differs from `read` or the store's
-// value lay outside the envelope, so that a vertical speed nobody changed keeps its exact
-// token value.
-void write_vertical_state(panel_variables::VariableStore& store, const VerticalState& read,
-                          const VerticalState& now);
 
 // `current` moved toward `commanded` by at most one frame's worth of vertical acceleration.
 double vertical_speed_toward(double current, double commanded);

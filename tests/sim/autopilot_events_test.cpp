@@ -18,27 +18,42 @@ struct ToggleCase {
 
 class ModeButton : public ::testing::TestWithParam<ToggleCase> {};
 
-TEST_P(ModeButton, TogglesItsModeTokenAndNothingElse) {
+constexpr uint32_t kLateralModeTokens[] = {kHeadingMode, kNavMode, kApproachMode, kBackCourseMode};
+
+bool lateral_mode_token(uint32_t token) {
+    for (uint32_t mode : kLateralModeTokens)
+        if (mode == token) return true;
+    return false;
+}
+
+TEST_P(ModeButton, EngagesItsModeAloneAndDropsItWhenPressedAgain) {
     Aircraft a;
     const Aircraft untouched;
-    const double at_start = a.store.number(GetParam().mode_token);
-    ASSERT_TRUE(at_start == 0.0 || at_start == 1.0);
+    // From each lateral mode engaged, and from none.
+    for (uint32_t engaged_before : {kHeadingMode, kNavMode, kApproachMode, kBackCourseMode, 0u}) {
+        SCOPED_TRACE(::testing::Message() << "engaged before: 0x" << std::hex << engaged_before);
+        for (uint32_t mode : kLateralModeTokens) a.set(mode, mode == engaged_before ? 1.0 : 0.0);
+        const bool was_on = engaged_before == GetParam().mode_token;
 
-    ASSERT_TRUE(a.send(GetParam().event));
-    EXPECT_EQ(a.store.number(GetParam().mode_token), 1.0 - at_start);
-    for (uint32_t token : kChangingTokens) {
-        if (token == GetParam().mode_token) continue;
-        EXPECT_EQ(a.store.number(token), untouched.store.number(token))
-            << "token 0x" << std::hex << token;
+        ASSERT_TRUE(a.send(GetParam().event));
+        for (uint32_t mode : kLateralModeTokens)
+            EXPECT_EQ(a.store.number(mode), mode == GetParam().mode_token && !was_on ? 1.0 : 0.0)
+                << "mode token 0x" << std::hex << mode;
+        for (uint32_t token : kChangingTokens) {
+            if (lateral_mode_token(token) || token == kGlideslopeMode) continue;
+            EXPECT_EQ(a.store.number(token), untouched.store.number(token)) << "token 0x" << std::hex << token;
+        }
+
+        ASSERT_TRUE(a.send(GetParam().event, 77));  // the value plays no part
+        for (uint32_t mode : kLateralModeTokens)
+            EXPECT_EQ(a.store.number(mode), mode == GetParam().mode_token && was_on ? 1.0 : 0.0)
+                << "mode token 0x" << std::hex << mode;
     }
-
-    ASSERT_TRUE(a.send(GetParam().event, 77));  // the value plays no part
-    EXPECT_EQ(a.store.number(GetParam().mode_token), at_start);
 }
 
 TEST_P(ModeButton, SwitchesAModeHoldingAnOddValueOff) {
     Aircraft a;
-    a.store.set_number(GetParam().mode_token, 0.5);
+    a.set(GetParam().mode_token, 0.5);
     a.send(GetParam().event);
     EXPECT_EQ(a.store.number(GetParam().mode_token), 0.0);
     a.send(GetParam().event);
@@ -52,6 +67,36 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ModeButton,
                                            ToggleCase{"BackCourse", kBackCourseButton,
                                                       kBackCourseMode}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct SequenceCase {
+    const char* name;
+    std::vector<uint32_t> buttons;  // pressed in turn, from the start (heading mode engaged)
+    uint32_t engaged;               // the one lateral mode lit after them; 0 for none
+};
+
+class LateralModes : public ::testing::TestWithParam<SequenceCase> {};
+
+TEST_P(LateralModes, AreOneAtATime) {
+    Aircraft a;
+    for (uint32_t button : GetParam().buttons) ASSERT_TRUE(a.send(button));
+    for (uint32_t mode : kLateralModeTokens)
+        EXPECT_EQ(a.store.number(mode), mode == GetParam().engaged ? 1.0 : 0.0) << "mode token 0x" << std::hex << mode;
+    // The approach mode arms the glide slope; no other mode does.
+    EXPECT_EQ(a.store.number(kGlideslopeMode), GetParam().engaged == kApproachMode ? 1.0 : 0.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, LateralModes,
+    ::testing::Values(SequenceCase{"HeadingAtStart", {}, kHeadingMode},
+                      SequenceCase{"NavAfterHeading", {kNavButton}, kNavMode},
+                      SequenceCase{"NavApproachReverseAfterHeading", {kNavButton, kApproachButton, kBackCourseButton},
+                                   kBackCourseMode},
+                      SequenceCase{"ApproachArmsTheGlideSlope", {kApproachButton}, kApproachMode},
+                      SequenceCase{"ApproachDroppedDisarmsIt", {kApproachButton, kApproachButton}, 0},
+                      SequenceCase{"HeadingAgainDropsIt", {kHeadingButton}, 0},
+                      SequenceCase{"HeadingBackAfterApproach", {kApproachButton, kHeadingButton}, kHeadingMode},
+                      SequenceCase{"ReverseThenNav", {kBackCourseButton, kNavButton}, kNavMode}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct TargetCase {
     const char* name;

@@ -2,6 +2,7 @@
 // and inside the flight envelope.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -71,14 +72,37 @@ TEST(ExtremeTargets, AreHeldToTheEnvelope) {
     EXPECT_EQ(a.store.number(kAltitudeTarget), panel_sim::kMinAltitudeFt);
 }
 
-TEST(ExtremeTargets, TheAircraftClimbsToTheTopOfTheEnvelopeAndStopsThere) {
+TEST(ExtremeTargets, TheAircraftClimbsToItsCeilingAndNoFurther) {
     Aircraft a;
+    a.climb_power();
     a.send(kSetVerticalSpeedTarget, kInt32Max);
     a.send(kSetAltitudeTarget, 0);
     a.engage();
-    a.run_seconds(15 * 60);
-    EXPECT_EQ(a.altitude(), panel_sim::kMaxAltitudeFt);
-    EXPECT_EQ(a.store.number(kVerticalSpeed), 0.0);
+    double highest_ft = 0.0;
+    for (int minute = 0; minute < 100; ++minute) {
+        a.run_seconds(60);
+        highest_ft = std::max(highest_ft, a.altitude());
+        ASSERT_LE(a.altitude(), panel_sim::kMaxAltitudeFt);
+    }
+    // The climb dies away as the air thins: at its ceiling the aircraft has all but stopped
+    // climbing, far below the top of the envelope.
+    const double at_100_minutes = a.altitude();
+    a.run_seconds(600);
+    EXPECT_LT(std::abs(a.altitude() - at_100_minutes), 300.0);
+    EXPECT_LT(std::abs(a.vertical_speed_fpm()), 100.0);
+    EXPECT_GT(highest_ft, 20000.0);
+    EXPECT_LT(highest_ft, 40000.0);
+}
+
+TEST(ExtremeTargets, AnAircraftPutAtTheTopOfTheEnvelopeStaysInsideIt) {
+    Aircraft a;
+    a.set(kAltitude, panel_sim::kMaxAltitudeFt - 10.0);
+    a.set_vertical_speed_fpm(panel_sim::kMaxVerticalSpeedFpm);
+    for (int frame = 0; frame < 60 * panel_sim::kFramesPerSecond; ++frame) {
+        a.run_frames(1);
+        ASSERT_LE(a.altitude(), panel_sim::kMaxAltitudeFt);
+        ASSERT_LE(std::abs(a.vertical_speed_fpm()), panel_sim::kMaxVerticalSpeedFpm);
+    }
 }
 
 struct TokenCase {
@@ -86,10 +110,6 @@ struct TokenCase {
     uint32_t token;
     double value;
 };
-
-bool only_read_by_the_aircraft(uint32_t token) {
-    return token == kAutopilotMaster || token == kAltitudeTarget || token == kVerticalSpeedTarget;
-}
 
 class ExtremeTokenValue : public ::testing::TestWithParam<TokenCase> {};
 
@@ -99,15 +119,13 @@ TEST_P(ExtremeTokenValue, NeverReachesTheOtherTokens) {
         Aircraft a;
         a.send(kSetVerticalSpeedTarget, 500);
         if (engaged) a.engage();
-        a.store.set_number(GetParam().token, GetParam().value);
+        a.set(GetParam().token, GetParam().value);
         a.run_seconds(60);
         a.send_all({kHeadingButton, kNavButton, kApproachButton, kBackCourseButton});
         a.run_seconds(60);
-        for (uint32_t token : kChangingTokens) {
-            // A token the aircraft only reads keeps whatever was set from outside.
-            if (token == GetParam().token && only_read_by_the_aircraft(token)) continue;
+        // The value set is checked on its way in: even the token set stays finite.
+        for (uint32_t token : kChangingTokens)
             EXPECT_TRUE(std::isfinite(a.store.number(token))) << "token 0x" << std::hex << token;
-        }
         EXPECT_LE(std::abs(a.vertical_speed_fpm()), panel_sim::kMaxVerticalSpeedFpm);
         EXPECT_GE(a.altitude(), panel_sim::kMinAltitudeFt);
         EXPECT_LE(a.altitude(), panel_sim::kMaxAltitudeFt);

@@ -33,14 +33,16 @@ TEST(StartState, CruisesLevelAt8500FeetWithAutopilotInHeadingMode) {
 TEST(StartState, EngineRunsAtCruise) {
     Aircraft a;
     // The engine instruments read RPM as value / 16384 x scale / 4.
-    const double rpm = a.store.number(0x87) / 16384.0 * a.store.number(0x9a) / 4.0;
+    namespace units = panel_abi::units;
+    const double rpm = a.store.number(token::kEngineSpeed) / units::kEngineSpeedUnitsPerFactor *
+                       a.store.number(token::kEngineSpeedScale) / units::kEngineSpeedScaleDivisor;
     EXPECT_GT(rpm, 2000.0);
     EXPECT_LT(rpm, 2700.0);
-    EXPECT_GT(a.store.number(0x98) / 1040.0, 20.0);  // manifold pressure, inHg
-    EXPECT_GT(a.store.number(0x94) / 298.0, 30.0);   // oil pressure, psi
-    EXPECT_GT(a.store.number(0x1a5), 0.0);           // fuel flow
-    EXPECT_GT(a.store.number(0x130), 0.0);           // fuel on the left
-    EXPECT_GT(a.store.number(0x12f), 0.0);           // and on the right
+    EXPECT_GT(a.store.number(token::kManifoldPressure) / units::kManifoldUnitsPerInHg, 20.0);
+    EXPECT_GT(a.store.number(token::kOilPressure) / units::kOilPressureUnitsPerPsi, 30.0);
+    EXPECT_GT(a.store.number(token::kFuelFlow), 0.0);
+    EXPECT_GT(a.store.number(token::kLeftFuelQuantity), 0.0);
+    EXPECT_GT(a.store.number(token::kRightFuelQuantity), 0.0);
 }
 
 TEST(TickCount, CountsOnePerFrame) {
@@ -63,7 +65,7 @@ class TickCountFrom : public ::testing::TestWithParam<TickCase> {};
 
 TEST_P(TickCountFrom, AdvancesToAWholeUnsigned32BitCount) {
     Aircraft a;
-    a.store.set_number(kTickCount, GetParam().before);
+    a.set(kTickCount, GetParam().before);
     a.run_frames(1);
     EXPECT_EQ(a.store.number(kTickCount), GetParam().after_one_frame);
 }
@@ -87,7 +89,7 @@ void change_everything(Aircraft& a) {
     a.send(kSetAltitudeTarget, 0);
     a.engage();
     a.run_seconds(30);
-    a.store.set_number(kAutopilotMaster, 0.0);
+    a.set(kAutopilotMaster, 0.0);
 }
 
 TEST(Reset, RestoresTheStartState) {

@@ -34,7 +34,7 @@ TEST(NotEngaged, TheVerticalSpeedStaysAsThePilotHoldsIt) {
     for (double units : {777.0, -650.24}) {
         SCOPED_TRACE(units);
         Aircraft a;
-        a.store.set_number(kVerticalSpeed, units);
+        a.set(kVerticalSpeed, units);
         a.run_seconds(60);
         EXPECT_EQ(a.store.number(kVerticalSpeed), units);
         EXPECT_NEAR(a.altitude(), 8500.0 + units / kUnitsPerFpm, 1e-6);
@@ -52,6 +52,7 @@ class FliesVerticalSpeedTarget : public ::testing::TestWithParam<RateCase> {};
 TEST_P(FliesVerticalSpeedTarget, TurnsToTheTargetAtABoundedRateAndHoldsIt) {
     const RateCase& c = GetParam();
     Aircraft a;
+    if (c.target_fpm > 0) a.climb_power();  // a climb the engine can give
     a.set_vertical_speed_fpm(c.start_fpm);
     a.send(kSetVerticalSpeedTarget, c.target_fpm);
     a.send(kSetAltitudeTarget, 0);
@@ -73,6 +74,7 @@ TEST_P(FliesVerticalSpeedTarget, TurnsToTheTargetAtABoundedRateAndHoldsIt) {
     if (frames_to_turn > 1) {
         // It took the whole time to turn: not one frame less.
         Aircraft b;
+        if (c.target_fpm > 0) b.climb_power();
         b.set_vertical_speed_fpm(c.start_fpm);
         b.send(kSetVerticalSpeedTarget, c.target_fpm);
         b.send(kSetAltitudeTarget, 0);
@@ -342,7 +344,7 @@ TEST(Disengage, EndsTheHoldOfACapturedAltitude) {
 
 TEST(AutopilotMaster, OffTheVerticalAutopilotFliesNothing) {
     Aircraft a;
-    a.store.set_number(kAutopilotMaster, 0.0);
+    a.set(kAutopilotMaster, 0.0);
     a.send(kSetVerticalSpeedTarget, 700);
     a.send(kSetAltitudeTarget, 0);
     a.engage();
@@ -351,7 +353,7 @@ TEST(AutopilotMaster, OffTheVerticalAutopilotFliesNothing) {
     EXPECT_EQ(a.store.number(kVerticalSpeed), 0.0);
     EXPECT_EQ(a.altitude(), 8500.0);
 
-    a.store.set_number(kAutopilotMaster, 1.0);
+    a.set(kAutopilotMaster, 1.0);
     a.run_seconds(10);
     EXPECT_NEAR(a.vertical_speed_fpm(), 700.0, 1e-9);
 }

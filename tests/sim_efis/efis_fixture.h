@@ -7,33 +7,46 @@
 #include <ostream>
 #include <string_view>
 
+#include "panel_abi/vocabulary/key_events.h"
+#include "panel_abi/vocabulary/tokens.h"
 #include "panel_variables/variable_store.h"
 #include "panel_sim/simulated_aircraft.h"
 
 namespace efis_test {
 
-// Tokens.
-constexpr uint32_t kAltitude = 0x4a;
-constexpr uint32_t kVerticalSpeed = 0x41;  // 1/256 m/s
-constexpr uint32_t kHeading = 0x51;
-constexpr uint32_t kAutopilotMaster = 0x67;
-constexpr uint32_t kHeadingMode = 0x6a;
-constexpr uint32_t kAltitudeHold = 0x6c;
-constexpr uint32_t kVor1Bearing = 0x226, kVor2Bearing = 0x3b, kAdfBearing = 0x27;
-constexpr uint32_t kVor1Flags = 0x2e, kVor2Flags = 0x37;
-constexpr uint32_t kVor1Deviation = 0x28, kVor2Deviation = 0x32;
-constexpr uint32_t kVor1Glideslope = 0x29, kVor2Glideslope = 0x372;
-constexpr uint32_t kVor1Course = 0x2d, kVor2Course = 0x36;
-constexpr uint32_t kSelectedHeading = 0x6b;
-constexpr uint32_t kWindDirection = 0x158, kWindSpeed = 0x157;
-constexpr uint32_t kPitch = 0x4d, kSpherePitch = 0x4e, kBankScale = 0x4f, kBank = 0x50;
-constexpr uint32_t kDirectorOn = 0x318, kDirectorPitch = 0x319, kDirectorBank = 0x31a;
-constexpr uint32_t kRadioAltitude = 0x266;  // metres
-constexpr uint32_t kNav1Active = 0x18, kNav2Active = 0x1b;
-constexpr uint32_t kDme2Distance = 0x23;
-constexpr uint32_t kGpsDistance = 0x343, kGpsBearing = 0x34e, kGpsWaypoint = 0x347;
+namespace token = panel_abi::token;
+namespace event = panel_abi::event;
 
-constexpr int kGlideslopeBit = 0x40, kLocalizerBit = 0x80;
+// Tokens.
+constexpr uint32_t kAltitude = token::kAltitude;
+constexpr uint32_t kVerticalSpeed = token::kVerticalSpeed;  // 1/256 m/s
+constexpr uint32_t kHeading = token::kHeading;
+constexpr uint32_t kAutopilotMaster = token::kAutopilotMaster;
+constexpr uint32_t kHeadingMode = token::kHeadingMode;
+constexpr uint32_t kAltitudeHold = token::kAltitudeHold;
+constexpr uint32_t kVor1Bearing = token::kVor1RelativeBearing, kVor2Bearing = token::kVor2RelativeBearing,
+                   kAdfBearing = token::kAdfRelativeBearing;
+constexpr uint32_t kVor1Flags = token::kVor1Flags, kVor2Flags = token::kVor2Flags;
+constexpr uint32_t kVor1Deviation = token::kVor1CourseDeviation, kVor2Deviation = token::kVor2CourseDeviation;
+constexpr uint32_t kVor1Glideslope = token::kVor1GlideslopeDeviation,
+                   kVor2Glideslope = token::kVor2GlideslopeDeviation;
+constexpr uint32_t kVor1Course = token::kVor1Course, kVor2Course = token::kVor2Course;
+constexpr uint32_t kSelectedHeading = token::kSelectedHeading;
+constexpr uint32_t kWindDirection = token::kWindDirection, kWindSpeed = token::kWindSpeed;
+constexpr uint32_t kPitch = token::kPitchAttitude, kSpherePitch = token::kSpherePitch,
+                   kBankScale = token::kBankScale, kBank = token::kBankAttitude;
+constexpr uint32_t kDirectorOn = token::kFlightDirectorOn, kDirectorPitch = token::kFlightDirectorPitch,
+                   kDirectorBank = token::kFlightDirectorBank;
+constexpr uint32_t kRadioAltitude = token::kRadioAltitude;  // metres
+constexpr uint32_t kNav1Active = token::kNav1Active, kNav2Active = token::kNav2Active;
+constexpr uint32_t kDme2Distance = token::kDme2Distance;
+constexpr uint32_t kGpsDistance = token::kGpsDistance, kGpsBearing = token::kGpsBearingDegrees,
+                   kGpsWaypoint = token::kGpsWaypointIdentifier;
+constexpr uint32_t kGroundSpeed = token::kGpsGroundSpeed;
+constexpr uint32_t kVerticalSpeedTarget = token::kVerticalSpeedTarget;
+
+constexpr int kGlideslopeBit = panel_abi::vor_flag::kGlideslopeReceived,
+              kLocalizerBit = panel_abi::vor_flag::kLocalizerTuned;
 
 // Every number the EFIS system writes.
 constexpr uint32_t kEfisTokens[] = {
@@ -43,14 +56,16 @@ constexpr uint32_t kEfisTokens[] = {
     kDirectorOn,    kDirectorPitch,  kDirectorBank,   kRadioAltitude, kHeading};
 
 // Key events.
-constexpr uint32_t kSetVor1Course = 0x100b4, kSetVor2Course = 0x100b5;
-constexpr uint32_t kVor1Down = 0x1007e, kVor1Up = 0x1007f, kVor2Down = 0x10080, kVor2Up = 0x10081;
-constexpr uint32_t kSetHeading = 0x101fa, kHeadingDown = 0x10158, kHeadingUp = 0x10157;
-constexpr uint32_t kCoarseHeadingUp = 0x10311, kCoarseHeadingDown = 0x10312;
-constexpr uint32_t kHeadingButton = 0x10106;
-constexpr uint32_t kSetVerticalSpeedTarget = 0x101f4;
-constexpr uint32_t kEngageFirst = 0x10243, kEngageSecond = 0x10237;
-constexpr uint32_t kSetNav1Standby = 0x1038f, kSwapNav1 = 0x10390;
+constexpr uint32_t kSetVor1Course = event::kSetVor1Course, kSetVor2Course = event::kSetVor2Course;
+constexpr uint32_t kVor1Down = event::kVor1CourseDown, kVor1Up = event::kVor1CourseUp,
+                   kVor2Down = event::kVor2CourseDown, kVor2Up = event::kVor2CourseUp;
+constexpr uint32_t kSetHeading = event::kSetSelectedHeading, kHeadingDown = event::kSelectedHeadingDown,
+                   kHeadingUp = event::kSelectedHeadingUp;
+constexpr uint32_t kCoarseHeadingUp = event::kBezelTriangleUp, kCoarseHeadingDown = event::kBezelTriangleDown;
+constexpr uint32_t kHeadingButton = event::kHeadingMode;
+constexpr uint32_t kSetVerticalSpeedTarget = event::kSetVerticalSpeedTarget;
+constexpr uint32_t kEngageFirst = event::kVerticalAutopilotFirstOn, kEngageSecond = event::kVerticalAutopilotSecondOn;
+constexpr uint32_t kSetNav1Standby = event::kSetNav1Standby, kSwapNav1 = event::kSwapNav1;
 
 constexpr uint32_t kSelectors[] = {kVor1Course, kVor2Course, kSelectedHeading};
 
@@ -84,6 +99,8 @@ struct Aircraft {
     panel_variables::VariableStore store;
     panel_sim::SimulatedAircraft aircraft{store};
 
+    // A value from outside, as a scenario sets it: through the aircraft.
+    bool set(uint32_t token, double value) { return aircraft.set_token(token, value); }
     bool send(uint32_t id, int32_t value = 0) { return aircraft.apply({.id = id, .value = value}); }
     void run_frames(int frames) {
         for (int i = 0; i < frames; ++i) aircraft.advance_frame();

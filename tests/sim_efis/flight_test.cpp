@@ -80,7 +80,7 @@ class WithoutHeadingMode : public ::testing::TestWithParam<HoldCase> {};
 
 TEST_P(WithoutHeadingMode, TheHeadingStaysAndTheWingsStayLevel) {
     Aircraft a;
-    a.store.set_number(GetParam().switch_off, 0.0);
+    a.set(GetParam().switch_off, 0.0);
     a.send(kSetHeading, 200);
     a.run_seconds(30);
     EXPECT_EQ(a.number(kHeading), 90.0);
@@ -94,10 +94,10 @@ TEST(FlightDirector, IsOnWithTheAutopilotMasterAndOffWithout) {
     Aircraft a;
     a.run_frames(1);
     EXPECT_EQ(a.number(kDirectorOn), 1.0);
-    a.store.set_number(kAutopilotMaster, 0.0);
+    a.set(kAutopilotMaster, 0.0);
     a.run_frames(1);
     EXPECT_EQ(a.number(kDirectorOn), 0.0);
-    a.store.set_number(kAutopilotMaster, 1.0);
+    a.set(kAutopilotMaster, 1.0);
     a.run_frames(1);
     EXPECT_EQ(a.number(kDirectorOn), 1.0);
 }
@@ -129,15 +129,47 @@ TEST_P(VerticalSpeedTarget, PitchAndItsCommandFollowTheFlightPath) {
     a.run_seconds(10);
     // Once established the attitude matches the command: the flight path angle at the
     // GPS ground speed.
-    const double ground_speed_mps = a.number(0x340);
+    const double ground_speed_mps = a.number(kGroundSpeed);
     const double path_deg =
         std::atan2(c.vertical_speed_fpm * kMetresPerFoot / 60.0, ground_speed_mps) * 180.0 / M_PI;
     EXPECT_NEAR(a.number(kPitch), -path_deg, 0.05);
     EXPECT_NEAR(a.number(kDirectorPitch), -path_deg, 0.05);
-    EXPECT_EQ(a.number(kSpherePitch), a.number(kPitch));
+    // The sphere's pitch has the opposite sense: positive nose up.
+    EXPECT_EQ(a.number(kSpherePitch), -a.number(kPitch));
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, VerticalSpeedTarget, ::testing::ValuesIn(kClimbs));
+
+struct SphereCase {
+    const char* name;
+    int32_t vertical_speed_fpm;
+    int sphere_sense;  // +1: the sphere moves down (sky below the aircraft symbol)
+};
+
+constexpr SphereCase kSphereCases[] = {{"ClimbMovesTheHorizonDown", 1000, +1},
+                                       {"DescentMovesTheHorizonUp", -1000, -1},
+                                       {"LevelLeavesItCentred", 0, 0}};
+
+class AttitudeSphere : public ::testing::TestWithParam<SphereCase> {};
+
+TEST_P(AttitudeSphere, MovesDownForNoseUp) {
+    const SphereCase& c = GetParam();
+    Aircraft a;
+    a.send(kSetVerticalSpeedTarget, c.vertical_speed_fpm);
+    a.send(kEngageFirst);
+    a.send(kEngageSecond);
+    a.run_seconds(5);
+    const double sphere = a.number(kSpherePitch);
+    if (c.sphere_sense == 0) {
+        EXPECT_EQ(sphere, 0.0);
+        return;
+    }
+    // The display shifts the sphere by its pitch along its downward axis: positive is down.
+    EXPECT_GT(sphere * c.sphere_sense, 1.0);
+    EXPECT_LT(a.number(kPitch) * c.sphere_sense, -1.0) << "the attitude itself is positive nose down";
+}
+
+INSTANTIATE_TEST_SUITE_P(Climbs, AttitudeSphere, ::testing::ValuesIn(kSphereCases));
 
 struct HeightCase {
     const char* name;
@@ -156,7 +188,7 @@ class RadioAltitude : public ::testing::TestWithParam<HeightCase> {};
 
 TEST_P(RadioAltitude, IsTheHeightAboveTheFlatGroundInMetres) {
     Aircraft a;
-    a.store.set_number(kAltitude, GetParam().altitude_ft);
+    a.set(kAltitude, GetParam().altitude_ft);
     a.run_frames(1);
     EXPECT_NEAR(a.number(kRadioAltitude), GetParam().radio_altitude_m, 1e-6);
 }
@@ -165,10 +197,10 @@ INSTANTIATE_TEST_SUITE_P(Altitudes, RadioAltitude, ::testing::ValuesIn(kHeights)
 
 TEST(Wind, VeersAndStrengthensWithAltitude) {
     Aircraft low;
-    low.store.set_number(kAltitude, 2000.0);
+    low.set(kAltitude, 2000.0);
     low.run_frames(1);
     Aircraft high;
-    high.store.set_number(kAltitude, 20000.0);
+    high.set(kAltitude, 20000.0);
     high.run_frames(1);
     for (const Aircraft* a : {&low, &high}) {
         EXPECT_GE(a->number(kWindDirection), 0.0);

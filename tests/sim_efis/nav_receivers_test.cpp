@@ -38,7 +38,7 @@ class RelativeBearing : public ::testing::TestWithParam<BearingCase> {};
 
 TEST_P(RelativeBearing, MovesAsTheAircraftFliesPastAndStaysWithinTheCircle) {
     Aircraft a;
-    a.store.set_number(kHeadingMode, 0.0);  // a constant heading
+    a.set(kHeadingMode, 0.0);  // a constant heading
     a.run_frames(1);
     const double start = a.number(GetParam().relative_bearing);
     double previous = start;
@@ -192,7 +192,7 @@ TEST(Approach, TheGlideslopeComesInInFrontOfTheLocalizerAndMeasuresTheHeight) {
         // The DME of the localizer gives the distance to the airport.
         const double distance_ft = a.number(kDme2Distance) * kFeetPerNm;
         const double height_ft = distance_ft * std::tan(h.degrees * M_PI / 180.0);
-        a.store.set_number(kAltitude, kGroundElevationFt + height_ft);
+        a.set(kAltitude, kGroundElevationFt + height_ft);
         a.run_frames(1);
         ASSERT_NE(a.flags(kVor2Flags) & kGlideslopeBit, 0);
         EXPECT_NEAR(a.number(kVor2Glideslope), h.expected_units, 6.0);

@@ -33,12 +33,12 @@ constexpr OddCase kOddValues[] = {
     {"AltitudeNaN", kAltitude, kNaN},
     {"AltitudeLargest", kAltitude, kLargest},
     {"VerticalSpeedInfinite", kVerticalSpeed, kInfinity},
-    {"GroundSpeedNaN", 0x340, kNaN},
-    {"GroundSpeedZero", 0x340, 0.0},
+    {"GroundSpeedNaN", kGroundSpeed, kNaN},
+    {"GroundSpeedZero", kGroundSpeed, 0.0},
     {"GpsDistanceNaN", kGpsDistance, kNaN},
     {"GpsBearingInfinite", kGpsBearing, kInfinity},
     {"AutopilotMasterNaN", kAutopilotMaster, kNaN},
-    {"VerticalSpeedTargetNaN", 0x78, kNaN},
+    {"VerticalSpeedTargetNaN", kVerticalSpeedTarget, kNaN},
 };
 
 bool is_angle(uint32_t token) {
@@ -72,7 +72,7 @@ TEST_P(OddTokenValue, LeavesEveryEfisValueFinite) {
         SCOPED_TRACE(turning ? "turning" : "on heading");
         Aircraft a;
         if (turning) a.send(kSetHeading, 200);
-        a.store.set_number(GetParam().token, GetParam().value);
+        a.set(GetParam().token, GetParam().value);
         a.run_frames(1);
         expect_sane_efis_tokens(a, GetParam().token);
         a.run_seconds(30);
@@ -82,29 +82,31 @@ TEST_P(OddTokenValue, LeavesEveryEfisValueFinite) {
 
 INSTANTIATE_TEST_SUITE_P(Values, OddTokenValue, ::testing::ValuesIn(kOddValues));
 
-// The receivers on their own, on a store whose GPS names a waypoint that is not on the map:
-// they cannot place the aircraft and read as receiving nothing.
+// The receivers on their own, for an aircraft with no place on the map: they read as
+// receiving nothing, whatever they are tuned to.
 TEST(UnplacedAircraft, ReceiversReadNoStation) {
     Aircraft a;
     a.run_frames(1);
-    panel_variables::VariableStore store;
-    store.set_text(kGpsWaypoint, "NOWHR");
-    store.set_number(kGpsDistance, 10000.0);
-    store.set_number(kGpsBearing, 45.0);
-    store.set_integer(kNav1Active, a.store.integer(kNav1Active));
-    store.set_integer(kNav2Active, a.store.integer(kNav2Active));
-    for (uint32_t token : {kVor1Bearing, kVor2Bearing, kAdfBearing, kVor2Flags, kVor2Deviation})
-        store.set_number(token, 33.0);
-    panel_sim::write_nav_receiver_tokens(store, 1000.0);
-    for (uint32_t token : {kVor1Bearing, kVor2Bearing, kAdfBearing, kVor1Flags, kVor2Flags,
-                           kVor1Deviation, kVor2Deviation, kVor1Glideslope, kVor2Glideslope})
-        EXPECT_EQ(store.number(token), 0.0) << "token 0x" << std::hex << token;
+    const panel_sim::NavReceiverSetting vor1{.active_frequency = a.store.integer(kNav1Active),
+                                             .selected_course_deg = a.number(kVor1Course)};
+    const panel_sim::NavReceiverSetting vor2{.active_frequency = a.store.integer(kNav2Active),
+                                             .selected_course_deg = a.number(kVor2Course)};
+    const panel_sim::NavReceiverReadings nowhere =
+        panel_sim::nav_receiver_readings(std::nullopt, 45.0, 1000.0, vor1, vor2);
+    for (const panel_sim::NavReceiverReading& reading : {nowhere.vor1, nowhere.vor2}) {
+        EXPECT_EQ(reading.relative_bearing_deg, 0.0);
+        EXPECT_EQ(reading.flags, 0);
+        EXPECT_EQ(reading.course_deviation, 0.0);
+        EXPECT_EQ(reading.glideslope_deviation, 0.0);
+    }
+    EXPECT_EQ(nowhere.adf_relative_bearing_deg, 0.0);
 
-    // The same store with the waypoint the aircraft flies to places it again.
-    store.set_text(kGpsWaypoint, a.store.text(kGpsWaypoint));
-    panel_sim::write_nav_receiver_tokens(store, 1000.0);
-    EXPECT_EQ(store.integer(kVor2Flags) & kLocalizerBit, kLocalizerBit);
-    EXPECT_NE(store.number(kVor1Bearing), 0.0);
+    // The same receivers at a place on the map, south-east of the airport, receive again.
+    const panel_sim::NavReceiverReadings placed =
+        panel_sim::nav_receiver_readings(panel_sim::MapPosition{.east_nm = 20.0, .north_nm = 35.0}, 45.0, 1000.0,
+                                         vor1, vor2);
+    EXPECT_EQ(placed.vor2.flags & kLocalizerBit, kLocalizerBit);
+    EXPECT_NE(placed.vor1.relative_bearing_deg, 0.0);
 }
 
 }  // namespace

@@ -7,44 +7,51 @@
 #include <ostream>
 #include <string_view>
 
+#include "panel_abi/vocabulary/key_events.h"
+#include "panel_abi/vocabulary/tokens.h"
+#include "panel_abi/vocabulary/units.h"
 #include "panel_variables/variable_store.h"
 #include "panel_sim/simulated_aircraft.h"
 
 namespace engine_test {
 
+namespace token = panel_abi::token;
+namespace event = panel_abi::event;
+namespace units = panel_abi::units;
+
 // Tokens.
-constexpr uint32_t kAltitude = 0x4a;  // feet
-constexpr uint32_t kPowerLever = 0x80;
-constexpr uint32_t kPropellerLever = 0x81;
-constexpr uint32_t kMixtureLever = 0x82;
-constexpr uint32_t kEngineSpeed = 0x87;
-constexpr uint32_t kCylinderHeadTemperature = 0x92;
-constexpr uint32_t kOilPressure = 0x94;
-constexpr uint32_t kManifoldPressure = 0x98;
-constexpr uint32_t kEngineSpeedScale = 0x9a;
-constexpr uint32_t kCentreTankCapacity = 0x122;
-constexpr uint32_t kLeftMainTankCapacity = 0x124;
-constexpr uint32_t kLeftAuxTankCapacity = 0x126;
-constexpr uint32_t kLeftTipTankCapacity = 0x128;
-constexpr uint32_t kRightMainTankCapacity = 0x12a;
-constexpr uint32_t kRightAuxTankCapacity = 0x12c;
-constexpr uint32_t kRightTipTankCapacity = 0x12e;
-constexpr uint32_t kRightFuelQuantity = 0x12f;
-constexpr uint32_t kLeftFuelQuantity = 0x130;
-constexpr uint32_t kCentreFuelQuantity = 0x131;
-constexpr uint32_t kFuelWeightPerGallon = 0x132;
-constexpr uint32_t kSuction = 0x161;
-constexpr uint32_t kEngineLampsEnabled = 0x16c;
-constexpr uint32_t kTurbineInletTemperature = 0x19e;
-constexpr uint32_t kOilTemperature = 0x1a0;
-constexpr uint32_t kFuelFlow = 0x1a5;
+constexpr uint32_t kAltitude = token::kAltitude;  // feet
+constexpr uint32_t kPowerLever = token::kPowerLever;
+constexpr uint32_t kPropellerLever = token::kPropellerLever;
+constexpr uint32_t kMixtureLever = token::kMixtureLever;
+constexpr uint32_t kEngineSpeed = token::kEngineSpeed;
+constexpr uint32_t kCylinderHeadTemperature = token::kCylinderHeadTemperature;
+constexpr uint32_t kOilPressure = token::kOilPressure;
+constexpr uint32_t kManifoldPressure = token::kManifoldPressure;
+constexpr uint32_t kEngineSpeedScale = token::kEngineSpeedScale;
+constexpr uint32_t kCentreTankCapacity = token::kCentreTankCapacity;
+constexpr uint32_t kLeftMainTankCapacity = token::kLeftMainTankCapacity;
+constexpr uint32_t kLeftAuxTankCapacity = token::kLeftAuxTankCapacity;
+constexpr uint32_t kLeftTipTankCapacity = token::kLeftTipTankCapacity;
+constexpr uint32_t kRightMainTankCapacity = token::kRightMainTankCapacity;
+constexpr uint32_t kRightAuxTankCapacity = token::kRightAuxTankCapacity;
+constexpr uint32_t kRightTipTankCapacity = token::kRightTipTankCapacity;
+constexpr uint32_t kRightFuelQuantity = token::kRightFuelQuantity;
+constexpr uint32_t kLeftFuelQuantity = token::kLeftFuelQuantity;
+constexpr uint32_t kCentreFuelQuantity = token::kCentreFuelQuantity;
+constexpr uint32_t kFuelWeightPerGallon = token::kFuelWeightPerGallon;
+constexpr uint32_t kSuction = token::kSuction;
+constexpr uint32_t kEngineLampsEnabled = token::kEngineLampsEnabled;
+constexpr uint32_t kTurbineInletTemperature = token::kTurbineInletTemperature;
+constexpr uint32_t kOilTemperature = token::kOilTemperature;
+constexpr uint32_t kFuelFlow = token::kFuelFlow;
 
 // Key events of the quadrant.
-constexpr uint32_t kSetPower = 0x1011c;
-constexpr uint32_t kSetPropeller = 0x10183;
-constexpr uint32_t kSetMixture = 0x1017f;
+constexpr uint32_t kSetPower = event::kSetPowerLever;
+constexpr uint32_t kSetPropeller = event::kSetPropellerLever;
+constexpr uint32_t kSetMixture = event::kSetMixtureLever;
 
-constexpr int32_t kFullTravel = 16383;
+constexpr int32_t kFullTravel = static_cast<int32_t>(units::kLeverFullTravel);
 
 constexpr uint32_t kLeverTokens[] = {kPowerLever, kPropellerLever, kMixtureLever};
 
@@ -107,7 +114,14 @@ struct EngineAircraft {
 
     panel_variables::VariableStore store;
     panel_sim::SimulatedAircraft aircraft{store};
+    double held_altitude_ft = 8500.0;
 
+    // A value from outside, as a scenario sets it: through the aircraft. An altitude set is
+    // the one the engine is then held at.
+    bool set(uint32_t token, double value) {
+        if (token == kAltitude) held_altitude_ft = value;
+        return aircraft.set_token(token, value);
+    }
     bool send(uint32_t id, int32_t value) { return aircraft.apply({.id = id, .value = value}); }
     void set_levers(const Levers& levers) {
         send(kSetPower, levers.power);
@@ -115,8 +129,13 @@ struct EngineAircraft {
         send(kSetMixture, levers.mixture);
     }
 
+    // The engine runs at one altitude, as on a test stand in the air: whatever the aircraft's
+    // power makes it climb or descend, it is put back there every frame.
     void run_frames(int frames) {
-        for (int i = 0; i < frames; ++i) aircraft.advance_frame();
+        for (int i = 0; i < frames; ++i) {
+            aircraft.advance_frame();
+            aircraft.set_token(kAltitude, held_altitude_ft);
+        }
     }
     void run_seconds(double seconds) {
         run_frames(static_cast<int>(std::lround(seconds * panel_sim::kFramesPerSecond)));
@@ -126,15 +145,18 @@ struct EngineAircraft {
     double value(uint32_t token) const { return store.number(token); }
 
     // The readings as the engine instruments scale them.
-    double rpm() const { return value(kEngineSpeed) / 16384.0 * value(kEngineSpeedScale) / 4.0; }
-    double manifold_inhg() const { return value(kManifoldPressure) / 1040.0; }
+    double rpm() const {
+        return value(kEngineSpeed) / units::kEngineSpeedUnitsPerFactor * value(kEngineSpeedScale) /
+               units::kEngineSpeedScaleDivisor;
+    }
+    double manifold_inhg() const { return value(kManifoldPressure) / units::kManifoldUnitsPerInHg; }
     double fuel_flow_gph() const { return value(kFuelFlow) / value(kFuelWeightPerGallon); }
-    double oil_pressure_psi() const { return value(kOilPressure) / 298.0; }
+    double oil_pressure_psi() const { return value(kOilPressure) / units::kOilPressureUnitsPerPsi; }
     double suction_inhg() const { return value(kSuction); }
-    double turbine_inlet_f() const { return value(kTurbineInletTemperature) / 1.28; }
+    double turbine_inlet_f() const { return value(kTurbineInletTemperature) / units::kTurbineInletUnitsPerDegreeF; }
     // The cylinder head token is in degrees C; the digital readout shows it x 1.8 + 32.
     double cylinder_head_f() const { return value(kCylinderHeadTemperature) * 1.8 + 32.0; }
-    double oil_temperature_f() const { return value(kOilTemperature) - 450.0; }
+    double oil_temperature_f() const { return value(kOilTemperature) - units::kOilTemperatureOffsetF; }
 
     double fuel_gallons() const {
         return value(kLeftFuelQuantity) + value(kRightFuelQuantity) + value(kCentreFuelQuantity);

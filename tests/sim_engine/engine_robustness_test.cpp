@@ -71,7 +71,7 @@ TEST_P(ExtremeTokenValue, LeavesEveryEngineTokenFinite) {
                                           << ", " << levers.mixture);
         EngineAircraft a;
         a.set_levers(levers);
-        a.store.set_number(token, value);
+        a.set(token, value);
         a.run_frames(1);
         expect_engine_tokens_sane(a);
         a.run_seconds(120);
@@ -88,7 +88,7 @@ TEST(ExtremeTokenValues, AllAtOnceLeaveEveryEngineTokenFinite) {
     for (double value : kExtremeValues) {
         SCOPED_TRACE(::testing::Message() << "every token at " << value);
         EngineAircraft a;
-        for (uint32_t token : kReadTokens) a.store.set_number(token, value);
+        for (uint32_t token : kReadTokens) a.set(token, value);
         a.run_frames(1);
         expect_engine_tokens_sane(a);
         a.run_seconds(120);
@@ -118,7 +118,7 @@ class ReadOnlyTokenSetFromOutside : public ::testing::TestWithParam<ReadOnlyCase
 
 TEST_P(ReadOnlyTokenSetFromOutside, KeepsItsValue) {
     EngineAircraft a;
-    a.store.set_number(GetParam().token, GetParam().value);
+    a.set(GetParam().token, GetParam().value);
     a.run_seconds(60);
     EXPECT_EQ(a.value(GetParam().token), GetParam().value);
     expect_engine_tokens_sane(a);
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(EngineSpeedScale, AnotherScaleShowsTheSameSpeed) {
     EngineAircraft a;
-    a.store.set_number(kEngineSpeedScale, 10000.0);
+    a.set(kEngineSpeedScale, 10000.0);
     a.run_seconds(60);
     EXPECT_NEAR(a.rpm(), 2400.0, 1.0);
 }
@@ -145,7 +145,7 @@ TEST(EngineSpeedScale, AnotherScaleShowsTheSameSpeed) {
 TEST(FuelWeight, AnotherWeightShowsTheSameGallonsPerHour) {
     EngineAircraft standard;
     EngineAircraft heavier;
-    heavier.store.set_number(kFuelWeightPerGallon, 6.7);
+    heavier.set(kFuelWeightPerGallon, 6.7);
     standard.run_seconds(60);
     heavier.run_seconds(60);
     EXPECT_NEAR(heavier.fuel_flow_gph(), standard.fuel_flow_gph(), 1e-9);

@@ -17,9 +17,9 @@ struct Tanks {
 };
 
 void fill(EngineAircraft& a, const Tanks& tanks) {
-    a.store.set_number(kLeftFuelQuantity, tanks.left);
-    a.store.set_number(kRightFuelQuantity, tanks.right);
-    a.store.set_number(kCentreFuelQuantity, tanks.centre);
+    a.set(kLeftFuelQuantity, tanks.left);
+    a.set(kRightFuelQuantity, tanks.right);
+    a.set(kCentreFuelQuantity, tanks.centre);
 }
 
 Tanks tanks_of(const EngineAircraft& a) {

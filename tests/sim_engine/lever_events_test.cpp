@@ -81,7 +81,7 @@ TEST_P(LeverTokenSetFromOutside, IsReportedAsThePositionTheEngineRunsOn) {
     for (uint32_t lever : kLeverTokens) {
         SCOPED_TRACE(::testing::Message() << "lever token 0x" << std::hex << lever);
         EngineAircraft a;
-        a.store.set_number(lever, GetParam().stored);
+        a.set(lever, GetParam().stored);
         a.run_frames(1);
         EXPECT_EQ(a.value(lever), GetParam().reported);
     }
@@ -140,8 +140,8 @@ TEST(EngineAtStart, ReadingsStandAtWhatTheCruiseLeversSettleTo) {
 TEST(EngineReset, RestoresLeversReadingsAndFuel) {
     EngineAircraft a;
     a.set_levers({.power = kFullTravel, .propeller = 0, .mixture = 0});
-    a.store.set_number(kCentreFuelQuantity, 7.0);
-    a.store.set_number(kFuelWeightPerGallon, 0.0);
+    a.set(kCentreFuelQuantity, 7.0);
+    a.set(kFuelWeightPerGallon, 0.0);
     a.run_seconds(600);
     a.aircraft.reset();
 
@@ -162,24 +162,27 @@ class EventTheEngineDoesNotKnow : public ::testing::TestWithParam<uint32_t> {};
 TEST_P(EventTheEngineDoesNotKnow, IsRefusedAndChangesNothing) {
     panel_variables::VariableStore store;
     panel_sim::EngineSystem engine;
-    engine.reset(store);
+    engine.reset(8500.0, 150.0);
+    engine.publish(store);
     const std::map<uint32_t, double> before = engine_tokens(store);
 
-    EXPECT_FALSE(engine.apply(store, {.id = GetParam(), .value = 1234}));
+    EXPECT_FALSE(engine.apply({.id = GetParam(), .value = 1234}));
+    engine.publish(store);
     EXPECT_EQ(engine_tokens(store), before);
 }
 
 // The lever events' neighbours, the lever tokens' own numbers, other systems' events and the
 // ends of the id range.
 INSTANTIATE_TEST_SUITE_P(Ids, EventTheEngineDoesNotKnow,
-                         ::testing::Values(0u, 0x80u, 0x81u, 0x82u, 0x1011bu, 0x1011du, 0x1017eu,
-                                           0x10180u, 0x10182u, 0x10184u, 0x10106u, 0x1024cu,
-                                           0x1011c0u, 0xffffffffu));
+                         ::testing::Values(0u, kPowerLever, kPropellerLever, kMixtureLever, kSetPower - 1,
+                                           kSetPower + 1, kSetMixture - 1, kSetMixture + 1, kSetPropeller - 1,
+                                           kSetPropeller + 1, event::kHeadingMode, event::kSetAltitudeTarget,
+                                           kSetPower << 4, 0xffffffffu));
 
 TEST(EventTheAircraftDoesNotKnow, LeavesTheEngineRunningAsBefore) {
     EngineAircraft with_event;
     EngineAircraft without_event;
-    EXPECT_FALSE(with_event.send(0x1011d, kFullTravel));
+    EXPECT_FALSE(with_event.send(kSetPower + 1, kFullTravel));
     with_event.run_seconds(60);
     without_event.run_seconds(60);
     for (uint32_t token : kEngineStartTokens)

@@ -48,7 +48,7 @@ void expect_within(const char* what, double value, const Range& range) {
 TEST_P(SettledReadings, AreThoseOfATurbochargedSixCylinder) {
     const SettledCase& c = GetParam();
     EngineAircraft a;
-    a.store.set_number(kAltitude, c.altitude_ft);
+    a.set(kAltitude, c.altitude_ft);
     a.set_levers(c.levers);
     a.settle();
 
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         SettledCase{.name = "FullPowerFullRich",
                     .levers = {.power = kFullTravel, .propeller = kFullTravel, .mixture = kFullTravel},
                     .altitude_ft = kCruiseAltitudeFt,
-                    .rpm = {2599.5, 2600.0},
+                    .rpm = {2499.5, 2500.0},
                     .manifold_inhg = {37.95, 38.0},
                     .fuel_flow_gph = {24.95, 25.0},
                     .turbine_inlet_f = {1450.0, 1650.0},
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                     .oil_pressure_psi = {60.0, 100.0},
                     .suction_inhg = {4.5, 5.5}},
         SettledCase{.name = "Cruise",
-                    .levers = {.power = 11702, .propeller = 12287, .mixture = 8601},
+                    .levers = {.power = 11702, .propeller = 13107, .mixture = 8601},
                     .altitude_ft = kCruiseAltitudeFt,
                     .rpm = {2399.0, 2401.0},
                     .manifold_inhg = {29.9, 30.1},
@@ -87,21 +87,23 @@ INSTANTIATE_TEST_SUITE_P(
                     .oil_temperature_f = {160.0, 230.0},
                     .oil_pressure_psi = {55.0, 90.0},
                     .suction_inhg = {4.5, 5.5}},
+        // At idle the aircraft slows to its best glide speed, too slow for the propeller on its
+        // fine-pitch stop to turn at the selected speed.
         SettledCase{.name = "IdleFullRich",
                     .levers = {.power = 0, .propeller = kFullTravel, .mixture = kFullTravel},
                     .altitude_ft = kCruiseAltitudeFt,
-                    .rpm = {600.0, 800.0},
+                    .rpm = {1900.0, 2300.0},
                     .manifold_inhg = {8.0, 14.0},
                     .fuel_flow_gph = {1.0, 4.0},
                     .turbine_inlet_f = {900.0, 1300.0},
                     .cylinder_head_f = {150.0, 300.0},
                     .oil_temperature_f = {100.0, 180.0},
-                    .oil_pressure_psi = {10.0, 40.0},
+                    .oil_pressure_psi = {50.0, 75.0},
                     .suction_inhg = {2.0, 5.0}},
         SettledCase{.name = "FullPowerPropellerBack",
                     .levers = {.power = kFullTravel, .propeller = 0, .mixture = kFullTravel},
                     .altitude_ft = kCruiseAltitudeFt,
-                    .rpm = {1799.5, 1800.5},
+                    .rpm = {1999.5, 2000.5},
                     .manifold_inhg = {37.95, 38.0},
                     .fuel_flow_gph = {10.0, 25.0},
                     .turbine_inlet_f = {1300.0, 1650.0},
@@ -112,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         SettledCase{.name = "FullPowerFullyLeaned",
                     .levers = {.power = kFullTravel, .propeller = kFullTravel, .mixture = 1000},
                     .altitude_ft = kCruiseAltitudeFt,
-                    .rpm = {2599.5, 2600.0},
+                    .rpm = {2499.5, 2500.0},
                     .manifold_inhg = {37.95, 38.0},
                     .fuel_flow_gph = {12.0, 20.0},
                     .turbine_inlet_f = {1600.0, 1650.0},
@@ -135,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         SettledCase{.name = "FullPowerAt25000Feet",
                     .levers = {.power = kFullTravel, .propeller = kFullTravel, .mixture = kFullTravel},
                     .altitude_ft = 25000.0,
-                    .rpm = {2599.5, 2600.0},
+                    .rpm = {2499.5, 2500.0},
                     .manifold_inhg = {25.0, 35.0},
                     .fuel_flow_gph = {15.0, 24.0},
                     .turbine_inlet_f = {1300.0, 1650.0},

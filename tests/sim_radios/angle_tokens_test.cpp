@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "navigation_units.h"
+#include "angle_token_values.h"
 #include "radio_fixture.h"
 
 namespace radio_test {

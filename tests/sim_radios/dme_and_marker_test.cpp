@@ -79,10 +79,9 @@ TEST_P(Dme, IsTheSlantDistanceFromTheAircraftsAltitude) {
     const ReceiverCase& r = GetParam();
     Aircraft low;
     Aircraft high;
-    low.store.set_number(kAltitude, 2000.0);
-    high.store.set_number(kAltitude, 20000.0);
-    low.run_frames(1);
-    high.run_frames(1);
+    // Put at two altitudes over the same ground: the receivers read the new altitude at once.
+    low.set(kAltitude, 2000.0);
+    high.set(kAltitude, 20000.0);
     ASSERT_EQ(low.number(kAltitude), 2000.0);
     ASSERT_EQ(high.number(kAltitude), 20000.0);
     EXPECT_GT(high.number(r.distance), low.number(r.distance));
@@ -118,8 +117,10 @@ TEST(MarkerBeacons, LightOuterMiddleInnerInTurnNearTheEndOfTheApproachLeg) {
     EXPECT_EQ(a.number(kMarkerBeacon), 0.0);
     std::vector<MarkerPassage> passages;
     int quiet_frames = 0;
-    const int ninety_minutes = 90 * 60 * panel_sim::kFramesPerSecond;
-    for (int frame = 0; frame < ninety_minutes; ++frame) {
+    // Once round the circuit: until a minute after the third marker (two hours at most).
+    const int two_hours = 2 * 3600 * panel_sim::kFramesPerSecond;
+    for (int frame = 0; frame < two_hours; ++frame) {
+        if (passages.size() >= 3 && quiet_frames > 60 * panel_sim::kFramesPerSecond) break;
         a.run_frames(1);
         const double state = a.number(kMarkerBeacon);
         ASSERT_TRUE(state == 0.0 || state == 1.0 || state == 2.0 || state == 3.0) << state;

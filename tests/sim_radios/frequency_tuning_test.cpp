@@ -167,7 +167,7 @@ TEST_P(FractionStep, MovesTheStandbyOneChannelWithinItsMhz) {
     const auto& [radio, c] = GetParam();
     Aircraft a;
     const int32_t active = a.word(radio.active);
-    a.store.set_integer(radio.standby, c.from);
+    a.set_word(radio.standby, c.from);
 
     EXPECT_TRUE(a.send(c.direction > 0 ? radio.up : radio.down, 12345));  // the value plays no part
     EXPECT_EQ(a.word(radio.standby), c.to) << std::hex << "0x" << a.word(radio.standby);
@@ -274,12 +274,12 @@ TEST_P(EveryRadio, NeverWritesAWordThatIsNoChannel) {
         SCOPED_TRACE(odd);
         Aircraft a;
         for (uint32_t event : {radio.up, radio.down}) {
-            a.store.set_integer(radio.standby, odd);
+            a.set_word(radio.standby, odd);
             a.send(event);
             EXPECT_TRUE(is_channel(*radio.band, a.word(radio.standby)));
         }
-        a.store.set_integer(radio.standby, odd);
-        a.store.set_integer(radio.active, odd);
+        a.set_word(radio.standby, odd);
+        a.set_word(radio.active, odd);
         a.send(radio.swap);
         EXPECT_TRUE(is_channel(*radio.band, a.word(radio.active)));
         EXPECT_TRUE(is_channel(*radio.band, a.word(radio.standby)));
@@ -295,7 +295,7 @@ TEST_P(EveryRadio, SwapKeepsAGoodFrequencyWhenTheOtherIsOdd) {
     const RadioCase& radio = GetParam();
     Aircraft a;
     const int32_t standby = a.word(radio.standby);
-    a.store.set_integer(radio.active, kInt32Max);
+    a.set_word(radio.active, kInt32Max);
     a.send(radio.swap);
     EXPECT_EQ(a.word(radio.active), standby);
     EXPECT_EQ(a.word(radio.standby), *channels(*radio.band).begin());  // the band's lowest

@@ -9,48 +9,64 @@
 #include <string>
 #include <string_view>
 
+#include "panel_abi/vocabulary/key_events.h"
+#include "panel_abi/vocabulary/tokens.h"
+#include "panel_abi/vocabulary/units.h"
 #include "panel_variables/variable_store.h"
 #include "panel_sim/simulated_aircraft.h"
 
 namespace radio_test {
 
+namespace token = panel_abi::token;
+namespace event = panel_abi::event;
+namespace units = panel_abi::units;
+
 // Tokens.
-constexpr uint32_t kTickCount = 0x01;
-constexpr uint32_t kAltitude = 0x4a;
-constexpr uint32_t kCom1Active = 0x17, kCom1Standby = 0x269;
-constexpr uint32_t kCom2Active = 0x366, kCom2Standby = 0x367;
-constexpr uint32_t kNav1Active = 0x18, kNav1Standby = 0x368;
-constexpr uint32_t kNav2Active = 0x1b, kNav2Standby = 0x369;
-constexpr uint32_t kDme1Distance = 0x1f, kDme1Speed = 0x20;
-constexpr uint32_t kDme2Distance = 0x23, kDme2Speed = 0x24;
-constexpr uint32_t kTransponderCode = 0x26;
-constexpr uint32_t kCom1Selected = 0x36a, kCom2Selected = 0x36b, kComSplit = 0x36c;
-constexpr uint32_t kMarkerAudio = 0x371;
-constexpr uint32_t kNav1Ident = 0x1a, kNav2Ident = 0x1d, kDmeAudio = 0x21, kAdfAudio = 0x15;
-constexpr uint32_t kMarkerBeacon = 0x162;
-constexpr uint32_t kCourseSource = 0x350;
-constexpr uint32_t kGroundSpeed = 0x340;  // m/s
-constexpr uint32_t kTrack = 0x342;        // radians
-constexpr uint32_t kDistance = 0x343;     // metres
-constexpr uint32_t kBearing = 0x344;      // radians
-constexpr uint32_t kCrossTrack = 0x345;   // metres
-constexpr uint32_t kWaypoint = 0x347;     // text
-constexpr uint32_t kBearingDegrees = 0x34e;
-constexpr uint32_t kDesiredTrack = 0x34f;  // degrees
+constexpr uint32_t kTickCount = token::kTickCount;
+constexpr uint32_t kAltitude = token::kAltitude;
+constexpr uint32_t kCom1Active = token::kCom1Active, kCom1Standby = token::kCom1Standby;
+constexpr uint32_t kCom2Active = token::kCom2Active, kCom2Standby = token::kCom2Standby;
+constexpr uint32_t kNav1Active = token::kNav1Active, kNav1Standby = token::kNav1Standby;
+constexpr uint32_t kNav2Active = token::kNav2Active, kNav2Standby = token::kNav2Standby;
+constexpr uint32_t kDme1Distance = token::kDme1Distance, kDme1Speed = token::kDme1Speed;
+constexpr uint32_t kDme2Distance = token::kDme2Distance, kDme2Speed = token::kDme2Speed;
+constexpr uint32_t kTransponderCode = token::kTransponderCode;
+constexpr uint32_t kCom1Selected = token::kCom1Selected, kCom2Selected = token::kCom2Selected,
+                   kComSplit = token::kComSplit;
+constexpr uint32_t kMarkerAudio = token::kMarkerAudio;
+constexpr uint32_t kNav1Ident = token::kNav1IdentAudio, kNav2Ident = token::kNav2IdentAudio,
+                   kDmeAudio = token::kDmeAudio, kAdfAudio = token::kAdfAudio;
+constexpr uint32_t kMarkerBeacon = token::kMarkerBeacon;
+constexpr uint32_t kCourseSource = token::kCourseSourceGps;
+constexpr uint32_t kGroundSpeed = token::kGpsGroundSpeed;  // m/s
+constexpr uint32_t kTrack = token::kGpsTrack;              // radians
+constexpr uint32_t kDistance = token::kGpsDistance;        // metres
+constexpr uint32_t kBearing = token::kGpsBearing;          // radians
+constexpr uint32_t kCrossTrack = token::kGpsCrossTrack;    // metres
+constexpr uint32_t kWaypoint = token::kGpsWaypointIdentifier;  // text
+constexpr uint32_t kBearingDegrees = token::kGpsBearingDegrees;
+constexpr uint32_t kDesiredTrack = token::kGpsDesiredTrack;  // degrees
 
 // Key events.
-constexpr uint32_t kSetCom1 = 0x10343, kCom1Down = 0x10382, kCom1Up = 0x10383, kSwapCom1 = 0x10344;
-constexpr uint32_t kSetCom2 = 0x1038b, kCom2Down = 0x10387, kCom2Up = 0x10389, kSwapCom2 = 0x1038c;
-constexpr uint32_t kSetNav1 = 0x1038f, kNav1Down = 0x1038d, kNav1Up = 0x1038e, kSwapNav1 = 0x10390;
-constexpr uint32_t kSetNav2 = 0x10393, kNav2Down = 0x10391, kNav2Up = 0x10392, kSwapNav2 = 0x10394;
-constexpr uint32_t kSetCode = 0x100b3;
-constexpr uint32_t kDigitUp[] = {0x10073, 0x10074, 0x10075, 0x10076};
-constexpr uint32_t kDigitDown[] = {0x10397, 0x10398, 0x10399, 0x1039a};
-constexpr uint32_t kSelectCom1 = 0x1039f, kSelectCom2 = 0x103a0, kToggleSplit = 0x103a1;
-constexpr uint32_t kToggleMarkerAudio = 0x103ad;
-constexpr uint32_t kToggleNav1Ident = 0x10132, kToggleNav2Ident = 0x10133;
-constexpr uint32_t kToggleDmeAudio = 0x10134, kToggleAdfAudio = 0x10136;
-constexpr uint32_t kToggleCourseSource = 0x10347;
+constexpr uint32_t kSetCom1 = event::kSetCom1Standby, kCom1Down = event::kCom1FractionDown,
+                   kCom1Up = event::kCom1FractionUp, kSwapCom1 = event::kSwapCom1;
+constexpr uint32_t kSetCom2 = event::kSetCom2Standby, kCom2Down = event::kCom2FractionDown,
+                   kCom2Up = event::kCom2FractionUp, kSwapCom2 = event::kSwapCom2;
+constexpr uint32_t kSetNav1 = event::kSetNav1Standby, kNav1Down = event::kNav1FractionDown,
+                   kNav1Up = event::kNav1FractionUp, kSwapNav1 = event::kSwapNav1;
+constexpr uint32_t kSetNav2 = event::kSetNav2Standby, kNav2Down = event::kNav2FractionDown,
+                   kNav2Up = event::kNav2FractionUp, kSwapNav2 = event::kSwapNav2;
+constexpr uint32_t kSetCode = event::kSetTransponderCode;
+constexpr uint32_t kDigitUp[] = {event::kTransponderDigit1Up, event::kTransponderDigit2Up,
+                                 event::kTransponderDigit3Up, event::kTransponderDigit4Up};
+constexpr uint32_t kDigitDown[] = {event::kTransponderDigit1Down, event::kTransponderDigit2Down,
+                                   event::kTransponderDigit3Down, event::kTransponderDigit4Down};
+constexpr uint32_t kSelectCom1 = event::kSelectCom1, kSelectCom2 = event::kSelectCom2,
+                   kToggleSplit = event::kToggleComSplit;
+constexpr uint32_t kToggleMarkerAudio = event::kToggleMarkerAudio;
+constexpr uint32_t kToggleNav1Ident = event::kToggleNav1IdentAudio, kToggleNav2Ident = event::kToggleNav2IdentAudio;
+constexpr uint32_t kToggleDmeAudio = event::kToggleDmeAudio, kToggleAdfAudio = event::kToggleAdfAudio;
+constexpr uint32_t kToggleCourseSource = event::kToggleCourseSource;
 
 // Every number-form token the radio stack writes (the frequencies and the code are checked
 // separately, as integers).
@@ -63,9 +79,9 @@ constexpr uint32_t kWordTokens[] = {kCom1Active,  kCom1Standby, kCom2Active,
                                     kCom2Standby, kNav1Active,  kNav1Standby,
                                     kNav2Active,  kNav2Standby, kTransponderCode};
 
-constexpr double kNmPerMetre = 0.00054;
-constexpr double kDegreesPerRadian = 57.29578;
-constexpr double kKnotsPerMps = 1.944;
+constexpr double kNmPerMetre = units::kNauticalMilesPerMetre;
+constexpr double kDegreesPerRadian = units::kDegreesPerRadian;
+constexpr double kKnotsPerMps = units::kKnotsPerMetrePerSecond;
 
 namespace {
 
@@ -85,6 +101,9 @@ struct Aircraft {
     panel_variables::VariableStore store;
     panel_sim::SimulatedAircraft aircraft{store};
 
+    // Values from outside, as a scenario sets them: through the aircraft.
+    bool set(uint32_t token, double value) { return aircraft.set_token(token, value); }
+    bool set_word(uint32_t token, int64_t word) { return aircraft.set_token_integer(token, word); }
     bool send(uint32_t id, int32_t value = 0) { return aircraft.apply({.id = id, .value = value}); }
     void run_frames(int frames) {
         for (int i = 0; i < frames; ++i) aircraft.advance_frame();

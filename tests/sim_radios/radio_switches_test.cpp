@@ -44,7 +44,7 @@ TEST_P(Toggle, TurnsAnOddValueOn) {
     // The panel lights a switch's lamp only for exactly 1.0, so anything else counts as off.
     for (double odd : {0.5, -1.0, 2.0}) {
         Aircraft a;
-        a.store.set_number(GetParam().token, odd);
+        a.set(GetParam().token, odd);
         a.send(GetParam().event);
         EXPECT_EQ(a.number(GetParam().token), 1.0) << odd;
     }
@@ -87,9 +87,9 @@ TEST_P(SelectCom, SelectsThatReceiverAloneAndEndsTheSplit) {
     for (int start = 0; start < 8; ++start) {
         SCOPED_TRACE(start);
         Aircraft a;
-        a.store.set_number(c.selected, start & 1 ? 1.0 : 0.0);
-        a.store.set_number(c.deselected, start & 2 ? 1.0 : 0.0);
-        a.store.set_number(kComSplit, start & 4 ? 1.0 : 0.0);
+        a.set(c.selected, start & 1 ? 1.0 : 0.0);
+        a.set(c.deselected, start & 2 ? 1.0 : 0.0);
+        a.set(kComSplit, start & 4 ? 1.0 : 0.0);
         EXPECT_TRUE(a.send(c.event, 1));
         EXPECT_EQ(a.number(c.selected), 1.0);
         EXPECT_EQ(a.number(c.deselected), 0.0);

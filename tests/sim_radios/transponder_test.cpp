@@ -55,7 +55,7 @@ class DigitStep : public ::testing::TestWithParam<DigitStepCase> {};
 TEST_P(DigitStep, MovesOneDigitWithin0To7) {
     const DigitStepCase& c = GetParam();
     Aircraft a;
-    a.store.set_integer(kTransponderCode, c.from);
+    a.set_word(kTransponderCode, c.from);
     const uint32_t event = c.direction > 0 ? kDigitUp[c.digit] : kDigitDown[c.digit];
     EXPECT_TRUE(a.send(event, 99));  // the value plays no part
     EXPECT_EQ(a.word(kTransponderCode), c.to) << std::hex << "0x" << a.word(kTransponderCode);

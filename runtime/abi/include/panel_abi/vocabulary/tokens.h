@@ -39,7 +39,10 @@ namespace panel_abi {
     X(Altitude, 0x4a, number)               /* feet */                                     \
     X(BarometricSetting, 0x4c, number)      /* shown as read */                            \
     X(PitchAttitude, 0x4d, number)          /* degrees, positive nose down */              \
-    X(SpherePitch, 0x4e, number)            /* attitude sphere offset, degrees */          \
+    /* The attitude sphere's pitch, degrees, positive nose up (the opposite sense of          \
+       PitchAttitude): the display moves the sphere down by it, so a climb shows sky below   \
+       the aircraft symbol. */                                                              \
+    X(SpherePitch, 0x4e, number)                                                           \
     X(BankScale, 0x4f, number)              /* degrees */                                  \
     X(BankAttitude, 0x50, number)           /* degrees, positive left wing down */         \
     X(Heading, 0x51, number)                /* degrees */                                  \

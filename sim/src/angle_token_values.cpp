@@ -1,11 +1,14 @@
-#include "navigation_units.h"
+#include "angle_token_values.h"
 
 #include <cmath>
 #include <limits>
 
 #include "map_geometry.h"
+#include "panel_abi/vocabulary/units.h"
 
 namespace panel_sim {
+
+using panel_abi::units::kDegreesPerRadian;
 
 double degrees_token_value(double degrees) {
     constexpr double kSteps = 1e6;
@@ -14,8 +17,8 @@ double degrees_token_value(double degrees) {
 
 double radians_token_value(double degrees) {
     const double written = degrees_token_value(degrees);
-    double radians = written / kDegreesPerRadianOnPanel;
-    while (radians * kDegreesPerRadianOnPanel < written)
+    double radians = written / kDegreesPerRadian;
+    while (radians * kDegreesPerRadian < written)
         radians = std::nextafter(radians, std::numeric_limits<double>::infinity());
     return radians;
 }
