@@ -11,6 +11,7 @@
 #include "autoflight/autopilot_gauge.h"
 #include "manifest.h"
 #include "module_pictures.h"
+#include "panel_host/module_resources.h"
 #include "picture_file.h"
 
 namespace pictures_test {
