@@ -73,7 +73,9 @@ INSTANTIATE_TEST_SUITE_P(Tokens, WorkedOutToken,
 
 TEST(TokenNotOwned, IsLeftToTheCaller) {
     Aircraft a;
-    for (uint32_t token : {token::kBatterySwitch, token::kPanelLights, 0x7777u}) {
+    // The battery and panel lights switches are the electrical system's now; these two numbers
+    // name no token of the aircraft.
+    for (uint32_t token : {0x7777u, 0xe0ffu}) {
         EXPECT_FALSE(a.aircraft.set_token(token, 1.0)) << std::hex << token;
         EXPECT_EQ(a.store.number(token), 0.0) << std::hex << token;
     }
