@@ -41,9 +41,23 @@ panel_host::InstanceId PanelSession::place(std::string_view module, const std::s
     return host_.place(loaded, gauge, error);
 }
 
-bool PanelSession::set_number(uint32_t token, double value) { return store_.set_number(token, value); }
-bool PanelSession::set_integer(uint32_t token, int64_t value) { return store_.set_integer(token, value); }
-bool PanelSession::set_text(uint32_t token, const std::string& text) { return store_.set_text(token, text); }
+// A value set from outside goes to the aircraft first: what it keeps or works out itself it
+// checks, corrects or refuses, and publishes again. Only a token it does not own is set in the
+// store directly.
+bool PanelSession::set_number(uint32_t token, double value) {
+    if (aircraft_ && aircraft_->set_token(token, value)) return true;
+    return store_.set_number(token, value);
+}
+
+bool PanelSession::set_integer(uint32_t token, int64_t value) {
+    if (aircraft_ && aircraft_->set_token_integer(token, value)) return true;
+    return store_.set_integer(token, value);
+}
+
+bool PanelSession::set_text(uint32_t token, const std::string& text) {
+    if (aircraft_ && aircraft_->set_token_text(token, text)) return true;
+    return store_.set_text(token, text);
+}
 
 void PanelSession::set_failure(uint32_t key, bool active) {
     set_failures_[key] = active;

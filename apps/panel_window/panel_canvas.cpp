@@ -133,17 +133,19 @@ PixelRect PanelCanvas::placed_rect(const PanelGauge& gauge) const {
 }
 
 // Turned and scaled pictures are sampled by stepping from where their drawing starts: along
-// each row for a turned or shrunk picture, and also from row to row for an enlarged one. A region drawn
-// from a different starting column or row can land a sample a rounding step away. Rectangles
-// are therefore widened to the whole width of every gauge they touch, to the whole gauge when
-// it is drawn enlarged, and overlapping ones joined, until they settle.
+// each row for a shrunk picture, and also from row to row for an enlarged or a turned one. A
+// region drawn from a different starting column or row can land a sample a rounding step away.
+// Rectangles are therefore widened to the whole width of every gauge they touch, to the whole
+// gauge when it is drawn enlarged or draws a turned picture, and overlapping ones joined, until
+// they settle.
 std::vector<PixelRect> PanelCanvas::whole_gauge_rows(std::vector<PixelRect> rects) const {
     bool widened = true;
     while (widened) {
         widened = false;
         rects = merged(std::move(rects));
         for (PixelRect& rect : rects)
-            for (const PanelGauge& gauge : panel_.gauges()) {
+            for (size_t index = 0; index < panel_.gauges().size(); ++index) {
+                const PanelGauge& gauge = panel_.gauges()[index];
                 if (!panel_.window_visible(gauge.window)) continue;
                 const PixelRect placed = placed_rect(gauge);
                 if (!intersects(rect, placed)) continue;
@@ -151,7 +153,8 @@ std::vector<PixelRect> PanelCanvas::whole_gauge_rows(std::vector<PixelRect> rect
                 // row afresh; one only enlarged steps from row to row as well.
                 const bool enlarged = (gauge.width != gauge.design_width || gauge.height != gauge.design_height) &&
                                       gauge.width >= gauge.design_width && gauge.height >= gauge.design_height;
-                const PixelRect reach = enlarged ? bounding(rect, placed)
+                const bool turned = index < turned_.size() && turned_[index];
+                const PixelRect reach = enlarged || turned ? bounding(rect, placed)
                                                : bounding(rect, {placed.x, rect.y, placed.width, rect.height});
                 if (reach.x != rect.x || reach.y != rect.y || reach.width != rect.width || reach.height != rect.height) {
                     rect = reach;
@@ -160,6 +163,15 @@ std::vector<PixelRect> PanelCanvas::whole_gauge_rows(std::vector<PixelRect> rect
             }
     }
     return rects;
+}
+
+bool PanelCanvas::draws_turned_picture(panel_host::InstanceId instance) const {
+    for (const panel_host::ElementState& state : session_.host().elements(instance)) {
+        if (!state.drawn || state.hidden) continue;
+        if (state.kind == panel_abi::kNeedle && state.needle_placed) return true;
+        if (state.kind == panel_abi::kSprite && state.sprite_rotation != 0.0) return true;
+    }
+    return false;
 }
 
 std::vector<PixelRect> PanelCanvas::draw_changes(cairo_surface_t* canvas, const std::vector<PixelRect>& also) {
@@ -174,6 +186,7 @@ std::vector<PixelRect> PanelCanvas::draw_changes(cairo_surface_t* canvas, const 
     }
     std::vector<PixelRect> rects = also;
     drawn_.resize(gauges.size());
+    turned_.assign(gauges.size(), false);
     std::vector<panel_view::DesignBox> boxes;
     for (size_t index = 0; index < gauges.size(); ++index) {
         const PanelGauge& gauge = gauges[index];
@@ -185,6 +198,7 @@ std::vector<PixelRect> PanelCanvas::draw_changes(cairo_surface_t* canvas, const 
             [&](const panel_host::ElementState& state) { return renderer_.element_box(gauge.instance, state); },
             boxes);
         if (!panel_.window_visible(gauge.window)) continue;
+        turned_[index] = draws_turned_picture(gauge.instance);
         const PixelRect placed = placed_rect(gauge);
         if (whole) {
             rects.push_back(placed);

@@ -94,6 +94,7 @@ private:
     void draw_panel(cairo_t* cr, const PixelRect* region);
     PixelRect placed_rect(const panel_view::PanelGauge& gauge) const;
     std::vector<PixelRect> whole_gauge_rows(std::vector<PixelRect> rects) const;
+    bool draws_turned_picture(panel_host::InstanceId instance) const;
 
     panel_apps::PanelSession session_;
     panel_view::Panel panel_;
@@ -105,6 +106,8 @@ private:
     int canvas_height_ = 1;
     // What each gauge looked like, and which windows were shown, at the last draw_changes.
     std::vector<panel_view::DrawnState> drawn_;
+    // Per gauge, whether it drew a turned picture (a needle, a turned sprite) this frame.
+    std::vector<bool> turned_;
     std::vector<bool> windows_shown_;
     bool drawn_once_ = false;
 };

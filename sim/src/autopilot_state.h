@@ -37,11 +37,6 @@ constexpr bool lateral_mode_steers(const AutopilotState& autopilot) {
     return autopilot.master && autopilot.lateral != LateralMode::none;
 }
 
-// Heading mode flies the selected heading while the autopilot is switched on.
-constexpr bool heading_mode_flies(const AutopilotState& autopilot) {
-    return autopilot.master && autopilot.lateral == LateralMode::heading;
-}
-
 constexpr bool glideslope_armed(const AutopilotState& autopilot) {
     return autopilot.lateral == LateralMode::approach;
 }

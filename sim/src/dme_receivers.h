@@ -17,7 +17,6 @@ struct DmeReading {
     double speed_kt;
 };
 
-DmeReading dme_reading(int32_t active_frequency, const GpsNavigation& gps, double altitude_ft,
-                       double ground_speed_kt);
+DmeReading dme_reading(int32_t active_frequency, const GroundPath& path, double altitude_ft);
 
 }  // namespace panel_sim

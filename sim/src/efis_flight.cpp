@@ -53,7 +53,7 @@ FlightInstrumentReadings flight_instrument_readings(const FlightState& flight, c
         .director_on = autopilot.master,
         .director_pitch_deg =
             -nose_up_pitch_deg(commanded_vertical_speed_mps(autopilot, flight.altitude_ft), ground_speed),
-        .director_bank_deg = heading_mode_flies(autopilot) ? bank : 0.0,
+        .director_bank_deg = lateral_mode_steers(autopilot) ? bank : 0.0,
         .radio_altitude_m = height_above_ground_ft(flight.altitude_ft) * kMetresPerFoot,
         .wind = wind_at(flight.altitude_ft),
     };

@@ -6,7 +6,7 @@
 // the simulator's senses: pitch positive nose down, bank positive left wing down; the
 // attitude sphere's pitch is positive nose up, so the sphere moves down in a climb.
 // Flight director: on while the autopilot master is on. Its bank command is the turn's bank
-// while heading mode steers (0 otherwise); its pitch command is the attitude for the
+// while a lateral mode steers (0 otherwise); its pitch command is the attitude for the
 // vertical-speed target while the vertical autopilot is engaged, levelling within
 // kLevelOffBandFt of the altitude target, and for level flight otherwise.
 // Radio altitude: the height above flat ground at kGroundElevationFt, never below 0.

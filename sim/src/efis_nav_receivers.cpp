@@ -24,22 +24,6 @@ double signed_angle(double degrees) {
 
 double clamped_units(double units) { return std::clamp(units, -kDeviationFullScale, kDeviationFullScale); }
 
-// Localizers are the 108.10 - 111.95 MHz channels with an odd tenth digit. The BCD word holds
-// the frequency's digits after the leading 1: 0x1030 is 110.30.
-bool is_localizer(int32_t word) {
-    const int tens = (word >> 12) & 0xf;
-    const int units = (word >> 8) & 0xf;
-    const int tenths = (word >> 4) & 0xf;
-    const int mhz = 100 + tens * 10 + units;
-    return mhz >= 108 && mhz <= 111 && tenths % 2 == 1;
-}
-
-const DmeStation* station_on(int32_t word) {
-    for (const DmeStation& station : dme_stations())
-        if (station.frequency == static_cast<uint16_t>(word)) return &station;
-    return nullptr;
-}
-
 NavReceiverReading receiver_reading(NavReceiverSetting setting, MapPosition position, double heading_deg,
                                     double height_ft) {
     const DmeStation* station = station_on(setting.active_frequency);
@@ -68,6 +52,14 @@ NavReceiverReading receiver_reading(NavReceiverSetting setting, MapPosition posi
 double finite_or(double value, double fallback) { return std::isfinite(value) ? value : fallback; }
 
 }  // namespace
+
+bool is_localizer(int32_t word) {
+    const int tens = (word >> 12) & 0xf;
+    const int units = (word >> 8) & 0xf;
+    const int tenths = (word >> 4) & 0xf;
+    const int mhz = 100 + tens * 10 + units;
+    return mhz >= 108 && mhz <= 111 && tenths % 2 == 1;
+}
 
 double course_deviation_units(MapPosition station, MapPosition position, double course_deg,
                               double full_scale_deg) {

@@ -33,6 +33,10 @@ constexpr double kLocalizerCourseDeg = 270.0;
 // The ADF's beacon: a locator on the outer marker of the approach.
 constexpr MapPosition kAdfBeacon{.east_nm = 14.5, .north_nm = 40.0};
 
+// Localizers are the 108.10 - 111.95 MHz channels with an odd tenth digit. The BCD word holds
+// the frequency's digits after the leading 1: 0x1030 is 110.30.
+bool is_localizer(int32_t word);
+
 // Deviation, in units, of `position` from the course `course_deg` through `station`: the angle
 // off the course line seen from the station, on whichever side of it the aircraft is.
 double course_deviation_units(MapPosition station, MapPosition position, double course_deg,

@@ -1,11 +1,10 @@
-// The GPS and the aircraft's path over the map.
+// The GPS's flight plan as the aircraft flies it: which waypoint is active, and what the unit
+// reads from where the aircraft really is.
 //
-// The aircraft flies the GPS flight plan leg by leg at its ground speed. Off the active
-// leg it steers back toward it, at an intercept angle of 30 degrees per nautical mile off
-// (at most 30 degrees), so the cross-track error dies away within a minute or two; once within
-// a few metres of the leg it flies exactly along it. When it comes abeam the active waypoint,
-// the next waypoint of the flight plan becomes active and the new leg starts at the waypoint
-// just reached.
+// The aircraft's position, ground speed and track come from the flight (heading, airspeed and
+// wind); the GPS only measures them against the active leg. When the aircraft comes abeam the
+// active waypoint, the next waypoint of the flight plan becomes active and the new leg starts
+// at the waypoint just passed.
 #pragma once
 
 #include <cstddef>
@@ -15,23 +14,23 @@
 namespace panel_sim {
 
 struct GpsNavigation {
-    MapPosition position;
     size_t active_waypoint;  // index into the flight plan
 };
 
-// On the first leg, 25 nautical miles before its end and 0.6 of a mile right of it.
+// Where the aircraft is and how it moves over the ground.
+struct GroundPath {
+    MapPosition position;
+    double ground_speed_kt;
+    double track_deg;  // in [0, 360)
+};
+
+// The second waypoint active: the aircraft starts on the first leg.
 GpsNavigation gps_navigation_at_start();
 
 // From the waypoint before the active one to the active one.
 Leg active_leg(const GpsNavigation& gps);
 
-// The cross-track error, 0 once the aircraft flies along the leg.
-double gps_cross_track_nm(const GpsNavigation& gps);
-
-// The track the aircraft flies now, in [0, 360).
-double gps_track_deg(const GpsNavigation& gps);
-
-// One panel frame of flight along the flight plan at `ground_speed_kt`.
-void fly_one_frame(GpsNavigation& gps, double ground_speed_kt);
+// After the aircraft moved to `position`: the next waypoint once it is abeam the active one.
+void sequence_waypoints(GpsNavigation& gps, MapPosition position);
 
 }  // namespace panel_sim

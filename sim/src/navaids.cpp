@@ -38,6 +38,12 @@ std::span<const Waypoint> flight_plan() { return kFlightPlan; }
 
 std::span<const DmeStation> dme_stations() { return kDmeStations; }
 
+const DmeStation* station_on(int32_t frequency) {
+    for (const DmeStation& station : kDmeStations)
+        if (station.frequency == frequency) return &station;
+    return nullptr;
+}
+
 std::span<const MarkerBeacon> marker_beacons() { return kMarkerBeacons; }
 
 }  // namespace panel_sim

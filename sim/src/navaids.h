@@ -25,6 +25,9 @@ struct DmeStation {
 // The stations a NAV receiver gets a DME distance from; any other frequency gives none.
 std::span<const DmeStation> dme_stations();
 
+// The station on the BCD frequency word `frequency`; none for any other frequency.
+const DmeStation* station_on(int32_t frequency);
+
 struct MarkerBeacon {
     int state;  // what the marker receiver reports over it: 1 outer, 2 middle, 3 inner
     MapPosition position;

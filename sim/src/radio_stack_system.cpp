@@ -63,10 +63,10 @@ constexpr double kSwitchOn = 1.0;
 
 }  // namespace
 
-void RadioStackSystem::reset(double altitude_ft, double ground_speed_kt) {
+void RadioStackSystem::reset(double altitude_ft, const GroundPath& path) {
     radios_ = kRadiosAtStart;
     gps_ = gps_navigation_at_start();
-    read_instruments(altitude_ft, ground_speed_kt);
+    read_instruments(altitude_ft, path);
 }
 
 bool RadioStackSystem::apply(const panel_abi::KeyEvent& event) {
@@ -74,21 +74,22 @@ bool RadioStackSystem::apply(const panel_abi::KeyEvent& event) {
            apply_switch_event(radios_, event);
 }
 
-void RadioStackSystem::advance(double ground_speed_kt) { fly_one_frame(gps_, ground_speed_kt); }
+void RadioStackSystem::advance(MapPosition position) { sequence_waypoints(gps_, position); }
 
-void RadioStackSystem::read_instruments(double altitude_ft, double ground_speed_kt) {
+void RadioStackSystem::read_instruments(double altitude_ft, const GroundPath& path) {
     const Waypoint& waypoint = flight_plan()[gps_.active_waypoint];
+    const Leg leg = active_leg(gps_);
     readings_ = {
-        .ground_speed_kt = ground_speed_kt,
-        .track_deg = gps_track_deg(gps_),
-        .distance_nm = distance_nm(gps_.position, waypoint.position),
-        .bearing_deg = bearing_deg(gps_.position, waypoint.position),
-        .desired_track_deg = desired_track_deg(active_leg(gps_)),
-        .cross_track_nm = gps_cross_track_nm(gps_),
+        .ground_speed_kt = path.ground_speed_kt,
+        .track_deg = path.track_deg,
+        .distance_nm = distance_nm(path.position, waypoint.position),
+        .bearing_deg = bearing_deg(path.position, waypoint.position),
+        .desired_track_deg = desired_track_deg(leg),
+        .cross_track_nm = cross_track_nm(leg, path.position),
         .waypoint_identifier = waypoint.identifier,
-        .dme1 = dme_reading(radios_.nav1_active, gps_, altitude_ft, ground_speed_kt),
-        .dme2 = dme_reading(radios_.nav2_active, gps_, altitude_ft, ground_speed_kt),
-        .marker = marker_received(gps_.position),
+        .dme1 = dme_reading(radios_.nav1_active, path, altitude_ft),
+        .dme2 = dme_reading(radios_.nav2_active, path, altitude_ft),
+        .marker = marker_received(path.position),
     };
 }
 

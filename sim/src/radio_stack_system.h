@@ -2,8 +2,9 @@
 // flight plan, the DME receivers and the marker beacon receiver.
 //
 // Its key events tune the radios, set the transponder code and work the audio panel's and the
-// course indicator's switches. Each frame the aircraft flies on along the GPS flight plan and
-// the GPS, DME and marker readings follow. The altitude the transponder reports as pressure
+// course indicator's switches. Each frame the GPS, DME and marker readings follow the
+// aircraft's path over the map, and the GPS sequences its flight plan as the aircraft passes
+// its waypoints. The altitude the transponder reports as pressure
 // altitude is the aircraft's altitude token itself, which the flight moves.
 //
 // Values from outside: a frequency or the transponder code is taken as the word given (the
@@ -40,13 +41,13 @@ struct NavigationReadings {
 
 class RadioStackSystem {
 public:
-    // The state at start, the readings at `altitude_ft` and `ground_speed_kt`.
-    void reset(double altitude_ft, double ground_speed_kt);
+    // The state at start, the readings at `altitude_ft` along `path`.
+    void reset(double altitude_ft, const GroundPath& path);
     bool apply(const panel_abi::KeyEvent& event);
-    // One frame along the flight plan at `ground_speed_kt`.
-    void advance(double ground_speed_kt);
-    // The GPS, DME and marker readings at `altitude_ft` and `ground_speed_kt`.
-    void read_instruments(double altitude_ft, double ground_speed_kt);
+    // After the aircraft moved to `position`: the GPS sequences its flight plan.
+    void advance(MapPosition position);
+    // The GPS, DME and marker readings at `altitude_ft` along `path`.
+    void read_instruments(double altitude_ft, const GroundPath& path);
     // False for a token the radio stack does not own. Words (frequencies, code) go through
     // set_token_integer; a number given for them is truncated first.
     bool set_token(uint32_t token, double value);
@@ -60,7 +61,7 @@ public:
 private:
 
     RadioState radios_ = kRadiosAtStart;
-    // Where the aircraft is on the map and which waypoint is active.
+    // Which waypoint is active.
     GpsNavigation gps_ = gps_navigation_at_start();
     NavigationReadings readings_{};
 };

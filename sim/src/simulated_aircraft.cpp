@@ -6,6 +6,7 @@
 #include "electrical_system.h"
 #include "engine_system.h"
 #include "flight_system.h"
+#include "lateral_guidance.h"
 #include "panel_abi/numbers.h"
 #include "panel_abi/vocabulary/tokens.h"
 #include "radio_stack_system.h"
@@ -25,13 +26,18 @@ struct SimulatedAircraft::Systems {
     ElectricalSystem electrical;
     AltimeterSetting altimeter;
 
+    GroundPath ground_path() const {
+        const FlightState& f = flight.state();
+        return {.position = f.position, .ground_speed_kt = ground_speed_kt(f), .track_deg = ground_track_deg(f)};
+    }
+
     // The instruments read the aircraft as it is now.
     void read_instruments() {
-        radios.read_instruments(flight.state().altitude_ft, ground_speed_kt(flight.state()));
+        radios.read_instruments(flight.state().altitude_ft, ground_path());
         efis.read_instruments({.flight = flight.state(),
                                .autopilot = autopilot.state(),
                                .radios = radios.radios(),
-                               .position = radios.gps().position});
+                               .position = flight.state().position});
     }
 };
 
@@ -53,7 +59,7 @@ void SimulatedAircraft::reset() {
     s.flight.reset(s.engine.shaft_power_hp());
     s.engine.reset(kAltitudeAtStartFt, indicated_airspeed_kt(s.flight.state()));
     s.flight.reset(s.engine.shaft_power_hp());
-    s.radios.reset(s.flight.state().altitude_ft, ground_speed_kt(s.flight.state()));
+    s.radios.reset(s.flight.state().altitude_ft, s.ground_path());
     s.efis.reset();
     s.electrical.reset();
     s.altimeter.reset();
@@ -79,13 +85,18 @@ void SimulatedAircraft::advance_frame() {
 
     // The autopilot decides what to fly from where the aircraft is; the flight follows.
     const double altitude_before_ft = s.flight.state().altitude_ft;
-    FlightCommands commands{.vertical_speed_fpm = s.autopilot.commanded_vertical_speed_fpm(altitude_before_ft),
-                            .heading_deg = std::nullopt};
-    if (heading_mode_flies(s.autopilot.state())) commands.heading_deg = s.efis.selectors().selected_heading;
+    const FlightCommands commands{
+        .vertical_speed_fpm = s.autopilot.commanded_vertical_speed_fpm(altitude_before_ft),
+        .heading_deg = commanded_heading_deg({.autopilot = s.autopilot.state(),
+                                              .selectors = s.efis.selectors(),
+                                              .radios = s.radios.radios(),
+                                              .gps = s.radios.gps(),
+                                              .flight = s.flight.state()}),
+    };
     s.flight.advance(commands, s.engine.shaft_power_hp());
     s.autopilot.note_altitude_flown(altitude_before_ft, s.flight.state().altitude_ft);
 
-    s.radios.advance(ground_speed_kt(s.flight.state()));
+    s.radios.advance(s.flight.state().position);
     s.electrical.advance(s.engine.state().readings.rpm);
     s.read_instruments();
     publish();

@@ -10,9 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "panel_abi/vocabulary.h"
 #include "panel_canvas.h"
 
 namespace {
+
+namespace token = panel_abi::token;
+namespace event = panel_abi::event;
 
 using panel_window::PanelCanvas;
 using panel_window::PixelRect;
@@ -90,16 +94,17 @@ TEST_F(ChangeDrivenDrawing, ClimbingTurnMatchesWholeRedraw) {
     ASSERT_TRUE(canvas.has_panel());
     run_and_compare(2, [](int) {});
     auto& session = canvas.session();
-    session.send_key_event({0x1024c, 25000});  // altitude target
-    session.send_key_event({0x101f4, 1500});   // vertical speed target, feet a minute
-    session.send_key_event({0x10243, 0});      // engage the vertical autopilot
-    session.send_key_event({0x10237, 0});
-    auto& store = session.store();
-    const double heading_at_start = store.number(0x51);
+    session.send_key_event({event::kSetAltitudeTarget, 25000});
+    session.send_key_event({event::kSetVerticalSpeedTarget, 1500});  // feet a minute
+    session.send_key_event({event::kVerticalAutopilotFirstOn, 0});
+    session.send_key_event({event::kVerticalAutopilotSecondOn, 0});
+    const auto& store = session.store();
+    const double heading_at_start = store.number(token::kHeading);
     const long drawn = run_and_compare(54, [&](int) {
-        store.set_number(0x6b, std::fmod(store.number(0x51) + 90.0, 360.0));  // keep turning right
+        // Keep turning right: the selected heading a quarter turn ahead.
+        session.set_number(token::kSelectedHeading, std::fmod(store.number(token::kHeading) + 90.0, 360.0));
     });
-    EXPECT_NE(store.number(0x51), heading_at_start);
+    EXPECT_NE(store.number(token::kHeading), heading_at_start);
     EXPECT_GT(drawn, 0);
 }
 

@@ -76,8 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Tokens, WorkedOutToken,
 
 TEST(TokenNotOwned, IsLeftToTheCaller) {
     Aircraft a;
-    // The battery and panel lights switches are the electrical system's now; these two numbers
-    // name no token of the aircraft.
+    // Tokens no system of the aircraft keeps: one of the simulator's and one of our own range.
     for (uint32_t token : {0x7777u, 0xe0ffu}) {
         EXPECT_FALSE(a.aircraft.set_token(token, 1.0)) << std::hex << token;
         EXPECT_EQ(a.store.number(token), 0.0) << std::hex << token;

@@ -162,8 +162,11 @@ TEST(Nav1Tuning, ALocalizerIgnoresTheSelectedCourse) {
     EXPECT_NEAR(a.number(kVor1Deviation), a.number(kVor2Deviation), 1e-9);
 }
 
-// Flies the flight plan until the localizer's glideslope comes in, at most two hours.
+// Flies the flight plan (the autopilot in NAV on the GPS) until the localizer's glideslope
+// comes in, at most two hours.
 bool fly_to_the_glideslope(Aircraft& a) {
+    a.send(panel_abi::event::kNavMode);
+    a.send(panel_abi::event::kToggleCourseSource);
     for (int second = 0; second < 7200; ++second) {
         a.run_seconds(1);
         if (a.flags(kVor2Flags) & kGlideslopeBit) return true;
@@ -202,8 +205,8 @@ TEST(Approach, TheGlideslopeComesInInFrontOfTheLocalizerAndMeasuresTheHeight) {
 TEST(Approach, OnTheFinalLegTheLocalizerIsCentred) {
     Aircraft a;
     ASSERT_TRUE(fly_to_the_glideslope(a));
-    // The flight plan's final leg runs along the localizer course; the GPS has the aircraft on
-    // it by now.
+    // The flight plan's final leg runs along the localizer course; the autopilot has the
+    // aircraft on it by now.
     a.run_seconds(60);
     ASSERT_NE(a.flags(kVor2Flags) & kLocalizerBit, 0);
     EXPECT_LT(std::abs(a.number(kVor2Deviation)), 3.0);

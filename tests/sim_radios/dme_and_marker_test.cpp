@@ -115,6 +115,9 @@ struct MarkerPassage {
 TEST(MarkerBeacons, LightOuterMiddleInnerInTurnNearTheEndOfTheApproachLeg) {
     Aircraft a;
     EXPECT_EQ(a.number(kMarkerBeacon), 0.0);
+    // The autopilot flies the GPS flight plan.
+    a.send(event::kNavMode);
+    a.send(kToggleCourseSource);
     std::vector<MarkerPassage> passages;
     int quiet_frames = 0;
     // Once round the circuit: until a minute after the third marker (two hours at most).

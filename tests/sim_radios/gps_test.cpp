@@ -1,5 +1,6 @@
-// The GPS: the active leg at start, how distance, bearing, track and cross-track error change
-// as the aircraft flies, and the flight plan's waypoints becoming active in turn.
+// The GPS: the active leg at start, how distance, bearing, track and cross-track error follow
+// where the aircraft really flies, the autopilot's NAV mode steering onto the course, and the
+// flight plan's waypoints becoming active in turn.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -47,84 +48,75 @@ void expect_consistent_gps(const Aircraft& a) {
     EXPECT_NEAR(a.distance_nm() * std::sin(off_track), a.cross_track_nm(), 1e-6);
 }
 
-TEST(GpsAtStart, FliesALegWithItsValuesInThePanelsUnits) {
+// The track over the ground as the GPS shows it, in degrees.
+double track_deg(const Aircraft& a) { return a.number(kTrack) * kDegreesPerRadian; }
+
+// From -180 to 180.
+double degrees_apart(double a, double b) { return std::remainder(a - b, 360.0); }
+
+// The autopilot in NAV with the course indicator on the GPS: it flies the flight plan.
+void fly_the_flight_plan(Aircraft& a) {
+    a.send(event::kNavMode);
+    a.send(kToggleCourseSource);
+    ASSERT_EQ(a.number(token::kNavMode), 1.0);
+    ASSERT_EQ(a.number(kCourseSource), 1.0);
+}
+
+TEST(GpsAtStart, ShowsTheLegAndWhereTheAircraftReallyFlies) {
     Aircraft a;
     expect_consistent_gps(a);
     EXPECT_GT(a.distance_nm(), 5.0);
     EXPECT_LT(a.distance_nm(), 100.0);
     EXPECT_GT(ground_speed_kt(a), 120.0);
     EXPECT_LT(ground_speed_kt(a), 250.0);
-    // Off the leg, steering back toward it.
     EXPECT_NE(a.cross_track_nm(), 0.0);
     EXPECT_LT(std::abs(a.cross_track_nm()), 5.0);
-    const double track_off_desired =
-        std::remainder(a.number(kTrack) * 180.0 / kPi - a.number(kDesiredTrack), 360.0);
-    EXPECT_GT(track_off_desired * a.cross_track_nm(), 0.0)
-        << "the track should turn toward the leg: right when left of it";
+    // In heading mode on the heading at start, drifting a little with the wind.
+    EXPECT_LT(std::abs(degrees_apart(track_deg(a), a.number(token::kHeading))), 15.0);
 }
 
-TEST(GpsInFlight, DistanceFallsAtTheGroundSpeed) {
-    Aircraft a;
-    a.run_seconds(300);  // long enough to be established on the leg
-    ASSERT_EQ(a.cross_track_nm(), 0.0);
-    const std::string waypoint = a.waypoint();
-    const double before_nm = a.distance_nm();
-    a.run_seconds(60);
-    ASSERT_EQ(a.waypoint(), waypoint);
-    EXPECT_NEAR(before_nm - a.distance_nm(), ground_speed_kt(a) / 60.0, 1e-3);
-    // The time to go, as the panel works it out, falls by the minute flown.
-    EXPECT_NEAR(
-        before_nm / ground_speed_kt(a) * 3600.0 - a.number(kDistance) / a.number(kGroundSpeed),
-        60.0, 0.1);
-}
-
-TEST(GpsInFlight, CrossTrackErrorDiesAwayAndTrackAndBearingTurnToTheDesiredTrack) {
+// Heading decides the track: turned away from the leg, the GPS shows the aircraft's own track
+// and a cross-track error that grows, and the bearing to the waypoint swings.
+TEST(GpsInHeadingMode, TheTrackFollowsTheHeadingNotTheLeg) {
     Aircraft a;
     const double desired = a.number(kDesiredTrack);
-    double previous_off = std::abs(a.cross_track_nm());
-    const double bearing_at_start = a.number(kBearing);
-    const double track_at_start = a.number(kTrack);
-    for (int second = 1; second <= 300; ++second) {
-        a.run_seconds(1);
-        SCOPED_TRACE(second);
-        expect_consistent_gps(a);
-        ASSERT_EQ(a.number(kDesiredTrack), desired);
-        const double off = std::abs(a.cross_track_nm());
-        EXPECT_LE(off, previous_off);
-        previous_off = off;
-    }
-    EXPECT_EQ(a.cross_track_nm(), 0.0);
-    EXPECT_NE(a.number(kBearing), bearing_at_start);
-    EXPECT_NE(a.number(kTrack), track_at_start);
-    // On the leg the panel shows the same whole degree for track, bearing and desired track.
-    const unsigned shown_desired = static_cast<unsigned>(desired);
-    EXPECT_EQ(shown_degrees(a.number(kTrack)), shown_desired);
-    EXPECT_EQ(shown_degrees(a.number(kBearing)), shown_desired);
-}
-
-TEST(GpsInFlight, TheNextWaypointBecomesActiveWhenTheAircraftGetsThere) {
-    Aircraft a;
-    const std::string first = a.waypoint();
-    const double desired = a.number(kDesiredTrack);
-    const double one_frame_nm = ground_speed_kt(a) / 3600.0 / panel_sim::kFramesPerSecond;
-    double last_distance_nm = a.distance_nm();
-    const int two_hours = 2 * 3600 * panel_sim::kFramesPerSecond;
-    int frame = 0;
-    for (; frame < two_hours && a.waypoint() == first; ++frame) {
-        last_distance_nm = a.distance_nm();
-        a.run_frames(1);
-    }
-    ASSERT_NE(a.waypoint(), first) << "no new waypoint within two hours";
-    // It got to within a frame's flight of the waypoint, then the new leg began there.
-    EXPECT_LE(last_distance_nm, one_frame_nm + 1e-9);
-    EXPECT_GT(a.distance_nm(), 1.0);
-    EXPECT_NE(a.number(kDesiredTrack), desired);
-    EXPECT_LT(std::abs(a.cross_track_nm()), one_frame_nm);
+    const double bearing_before = a.number(kBearingDegrees);
+    a.send(event::kSetSelectedHeading, 66);
+    a.run_seconds(120);
+    EXPECT_NEAR(a.number(token::kHeading), 66.0, 0.5);
+    EXPECT_LT(std::abs(degrees_apart(track_deg(a), 66.0)), 15.0);
+    EXPECT_GT(std::abs(degrees_apart(track_deg(a), desired)), 10.0);
+    EXPECT_EQ(a.number(kDesiredTrack), desired);
+    const double off_after_two_minutes = a.cross_track_nm();
+    a.run_seconds(120);
+    // North of an eastbound leg is left of it: the error grows positive.
+    EXPECT_GT(a.cross_track_nm(), off_after_two_minutes + 1.0);
+    // Now north of the waypoint's latitude, it lies more to the south-east.
+    EXPECT_GT(a.number(kBearingDegrees), bearing_before + 5.0);
     expect_consistent_gps(a);
 }
 
-TEST(GpsInFlight, FliesTheWholeFlightPlanAndStartsItAgain) {
+TEST(GpsInNavMode, TheAutopilotSteersOntoTheLegAndTheCrossTrackErrorDiesAway) {
     Aircraft a;
+    fly_the_flight_plan(a);
+    const double desired = a.number(kDesiredTrack);
+    const std::string waypoint = a.waypoint();
+    a.run_seconds(300);
+    ASSERT_EQ(a.waypoint(), waypoint);
+    EXPECT_LT(std::abs(a.cross_track_nm()), 0.02);
+    // Holding the leg's track over the ground, the nose into the wind.
+    EXPECT_LT(std::abs(degrees_apart(track_deg(a), desired)), 0.1);
+    EXPECT_GT(std::abs(degrees_apart(a.number(token::kHeading), desired)), 0.2);
+    // Distance falls at the ground speed.
+    const double before_nm = a.distance_nm();
+    a.run_seconds(60);
+    EXPECT_NEAR(before_nm - a.distance_nm(), ground_speed_kt(a) / 60.0, 0.01);
+    expect_consistent_gps(a);
+}
+
+TEST(GpsInNavMode, FliesTheWholeFlightPlanAndStartsItAgain) {
+    Aircraft a;
+    fly_the_flight_plan(a);
     std::vector<std::string> activated{a.waypoint()};
     std::vector<int> frames_active{0};
     int frames_on_a_leg = 0;
@@ -137,14 +129,7 @@ TEST(GpsInFlight, FliesTheWholeFlightPlanAndStartsItAgain) {
         }
         ++frames_active.back();
         if (frame % 100 == 0) expect_consistent_gps(a);
-        // Along a leg the panel shows the desired track's whole degree for track and bearing.
-        if (a.cross_track_nm() == 0.0) {
-            ++frames_on_a_leg;
-            const unsigned desired = static_cast<unsigned>(a.number(kDesiredTrack));
-            EXPECT_EQ(shown_degrees(a.number(kTrack)), desired) << a.waypoint();
-            EXPECT_EQ(shown_degrees(a.number(kBearing)), desired) << a.waypoint();
-            EXPECT_EQ(static_cast<unsigned>(a.number(kBearingDegrees)), desired) << a.waypoint();
-        }
+        if (std::abs(a.cross_track_nm()) < 0.05) ++frames_on_a_leg;
         if (::testing::Test::HasFailure()) return;
     }
     EXPECT_GT(frames_on_a_leg, two_hours / 2);
@@ -159,6 +144,19 @@ TEST(GpsInFlight, FliesTheWholeFlightPlanAndStartsItAgain) {
     // Every leg takes minutes to fly, none a single frame.
     for (size_t i = 1; i + 1 < frames_active.size(); ++i)
         EXPECT_GT(frames_active[i], 60 * panel_sim::kFramesPerSecond) << activated[i];
+}
+
+// On the NAV receiver, NAV mode flies the selected course through the VOR NAV 1 is tuned to:
+// its course deviation dies away.
+TEST(VorInNavMode, TheAutopilotSteersOntoTheSelectedCourse) {
+    Aircraft a;
+    ASSERT_EQ(a.number(kCourseSource), 0.0);
+    a.send(event::kNavMode);
+    const double deviation_at_start = std::abs(a.number(token::kVor1CourseDeviation));
+    ASSERT_GT(deviation_at_start, 10.0);
+    a.run_seconds(600);
+    EXPECT_LT(std::abs(a.number(token::kVor1CourseDeviation)), 2.0);
+    EXPECT_LT(std::abs(degrees_apart(track_deg(a), a.number(token::kVor1Course))), 2.0);
 }
 
 TEST(GpsInFlight, KeepsItsOwnStateWhateverIsWrittenIntoItsTokens) {

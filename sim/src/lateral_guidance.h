@@ -1,0 +1,46 @@
+// The heading the autopilot's lateral mode flies.
+//
+// - Heading mode: the selected heading.
+// - NAV, approach and back course with the course indicator on the GPS: onto the GPS's
+//   active leg.
+// - NAV and approach on the NAV receiver: onto NAV 1's selected course through the VOR NAV 1
+//   is tuned to, or onto the inbound course of its localizer; back course flies the same line
+//   the other way. With no station on NAV 1's frequency the heading stays as it is.
+//
+// Off the course the aircraft intercepts it at 30 degrees per nautical mile off (at most 30
+// degrees), so the cross-track error dies away within a minute or two, and it holds the
+// course's track over the ground by heading into the wind.
+#pragma once
+
+#include <optional>
+
+#include "autopilot_state.h"
+#include "efis_selectors.h"
+#include "flight_system.h"
+#include "gps_navigation.h"
+#include "radio_state.h"
+
+namespace panel_sim {
+
+constexpr double kInterceptDegPerNm = 30.0;
+constexpr double kMaxInterceptDeg = 30.0;
+
+// The track that brings an aircraft `cross_track_nm` off a course (positive left of it) onto
+// the course `course_deg`.
+double intercept_track_deg(double course_deg, double cross_track_nm);
+
+// The heading that makes good `track_deg` over the ground at the flight's airspeed in its wind.
+double heading_for_track_deg(double track_deg, const FlightState& flight);
+
+struct LateralInputs {
+    const AutopilotState& autopilot;
+    const EfisSelectors& selectors;
+    const RadioState& radios;
+    const GpsNavigation& gps;
+    const FlightState& flight;
+};
+
+// None while no lateral mode steers (the heading stays).
+std::optional<double> commanded_heading_deg(const LateralInputs& inputs);
+
+}  // namespace panel_sim
