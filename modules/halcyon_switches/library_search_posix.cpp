@@ -1,6 +1,7 @@
 #include <dlfcn.h>
+#include <unistd.h>
 
-#include <cstdio>
+#include <string>
 
 #include "library_search.h"
 
@@ -8,30 +9,43 @@ namespace halcyon_switches {
 
 namespace {
 
-// "GaugeSound" is the file libGaugeSound.so, found by the dynamic loader's search.
-struct FileName {
-    char text[128];
-};
+// "GaugeSound" is the file libGaugeSound.so.
+std::string library_file(const char* name) { return std::string("lib") + name + ".so"; }
 
-FileName library_file(const char* name) {
-    FileName file{};
-    std::snprintf(file.text, sizeof file.text, "lib%s.so", name);
-    return file;
+// The module's run path names the bin folder beside its own folder ($ORIGIN/../bin). The
+// dynamic loader applies it only to a dlopen the module itself makes; a sanitizer's or a
+// preloaded library's dlopen wrapper makes the call from elsewhere and loses it. So the file
+// is looked for there first by its full path, and then by the loader's own search.
+std::string beside_module(const std::string& file) {
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<const void*>(&load_library), &info) == 0 || info.dli_fname == nullptr)
+        return {};
+    std::string module_path = info.dli_fname;
+    const size_t slash = module_path.rfind('/');
+    if (slash == std::string::npos) return {};
+    return module_path.substr(0, slash) + "/../bin/" + file;
+}
+
+LibraryHandle open_library(const char* name, int flags) {
+    const std::string file = library_file(name);
+    const std::string beside = beside_module(file);
+    if (!beside.empty() && access(beside.c_str(), F_OK) == 0) {
+        if (LibraryHandle library = dlopen(beside.c_str(), flags)) return library;
+    }
+    return dlopen(file.c_str(), flags);
 }
 
 }  // namespace
 
 LibraryHandle find_loaded_library(const char* name) {
-    LibraryHandle library = dlopen(library_file(name).text, RTLD_NOW | RTLD_NOLOAD);
+    LibraryHandle library = open_library(name, RTLD_NOW | RTLD_NOLOAD);
     // dlopen counts a reference even for a library already loaded; give it back at once, so
     // that the handle is borrowed as GetModuleHandleA's is.
     if (library != nullptr) dlclose(library);
     return library;
 }
 
-LibraryHandle load_library(const char* name) {
-    return dlopen(library_file(name).text, RTLD_NOW | RTLD_LOCAL);
-}
+LibraryHandle load_library(const char* name) { return open_library(name, RTLD_NOW | RTLD_LOCAL); }
 
 LibraryExport find_export(LibraryHandle library, const char* export_name) {
     return reinterpret_cast<LibraryExport>(dlsym(library, export_name));
