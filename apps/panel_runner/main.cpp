@@ -1,7 +1,7 @@
 // panel_runner: runs a scenario script against gauge modules without a window and prints
 // what the gauges did as JSON lines.
 //
-//   panel_runner [--bare] [--modules DIR] SCRIPT      (SCRIPT "-" reads standard input)
+//   panel_runner [--bare] [--modules DIR] [--sound-root DIR] SCRIPT   (SCRIPT "-": standard input)
 //
 // Exit status 0 when the whole script ran, 2 for any fault in the arguments or the script;
 // a fault prints one line on standard error. Each output line is written as soon as it is
@@ -20,24 +20,31 @@
 #include "panel_view/renderer.h"
 #include "scenario_runner.h"
 #include "script.h"
+#include "sound_root.h"
 
 namespace {
 
 constexpr int kFault = 2;
 
-constexpr const char* kUsage = "usage: panel_runner [--bare] [--modules DIR] SCRIPT  (SCRIPT - reads standard input)\n";
+constexpr const char* kUsage =
+    "usage: panel_runner [--bare] [--modules DIR] [--sound-root DIR] SCRIPT  (SCRIPT - reads standard input)\n";
 
 constexpr const char* kHelp =
-    "usage: panel_runner [--bare] [--modules DIR] SCRIPT\n"
+    "usage: panel_runner [--bare] [--modules DIR] [--sound-root DIR] SCRIPT\n"
     "Runs a scenario script against the gauge modules and prints what the gauges did as JSON lines.\n"
-    "  SCRIPT         the scenario script; - reads it from standard input\n"
-    "  --bare         run without the simulated aircraft: tokens hold only what the script sets\n"
-    "  --modules DIR  find modules in DIR (default: the modules folder beside the program)\n"
-    "  --help         print this help and exit\n";
+    "  SCRIPT             the scenario script; - reads it from standard input\n"
+    "  --bare             run without the simulated aircraft: tokens hold only what the script sets\n"
+    "  --modules DIR      find modules in DIR (default: the modules folder beside the program)\n"
+    "  --sound-root DIR   run from DIR, whose Sound folder holds the gauges' sounds (the chime,\n"
+    "                     the player's songs); default: the working directory if it has a Sound\n"
+    "                     folder, else the program's own folder (a build's bin folder). Files the\n"
+    "                     script names are still taken from where the runner was started\n"
+    "  --help             print this help and exit\n";
 
 struct Arguments {
     panel_runner::RunnerOptions options;
     std::string script;
+    std::string sound_root;  // empty: chosen as sound_root.h says
     bool help = false;
 };
 
@@ -53,6 +60,8 @@ std::optional<Arguments> read_arguments(int argc, char** argv) {
             arguments.options.bare = true;
         } else if (argument == "--modules" && i + 1 < argc) {
             arguments.options.module_dir = argv[++i];
+        } else if (argument == "--sound-root" && i + 1 < argc) {
+            arguments.sound_root = argv[++i];
         } else if (!script_given && (argument == "-" || argument.rfind("--", 0) != 0)) {
             arguments.script = argument;
             script_given = true;
@@ -115,7 +124,22 @@ int main(int argc, char** argv) {
         return kFault;
     }
 
-    const auto fault = panel_runner::run_script(script.commands, arguments->options, std::cout);
+    // Files named on the command line and in the script are the user's, from where the runner
+    // started; the gauges' sounds are found from the folder the panel runs from.
+    panel_runner::RunnerOptions options = arguments->options;
+    options.module_dir = panel_apps::from_start(options.module_dir);
+    options.start_dir = panel_apps::from_start(".");
+    panel_apps::SoundRoot root;
+    std::string problem;
+    if (!panel_apps::enter_sound_root(arguments->sound_root, &root, &problem)) {
+        std::cerr << problem << '\n';
+        return kFault;
+    }
+    if (!arguments->sound_root.empty() && !root.has_sounds)
+        std::cerr << "--sound-root " << arguments->sound_root
+                  << ": no Sound folder there; the gauges' sounds stay silent\n";
+
+    const auto fault = panel_runner::run_script(script.commands, options, std::cout);
     panel_view::release_drawing_caches();
     if (fault) {
         std::cerr << shown_name << ':' << fault->line << ": " << fault->message << '\n';

@@ -19,6 +19,18 @@ struct CommandFault {
     std::string message;
 };
 
+// A file the script names, taken from the folder the runner was started in.
+std::string from_start_dir(const std::string& start_dir, const std::string& file) {
+    if (start_dir.empty() || file.empty() || file.front() == '/') return file;
+    return start_dir + "/" + file;
+}
+
+// A module named by a path (it contains a '/') is a file the script names; a bare module
+// name is looked up in the modules folder.
+std::string module_from_start_dir(const std::string& start_dir, const std::string& module) {
+    return module.find('/') == std::string::npos ? module : from_start_dir(start_dir, module);
+}
+
 panel_host::MouseButton host_button(Button button) {
     return button == Button::right ? panel_host::MouseButton::right : panel_host::MouseButton::left;
 }
@@ -28,7 +40,10 @@ panel_host::MouseButton host_button(Button button) {
 class Scenario {
 public:
     Scenario(const RunnerOptions& options, std::ostream& out)
-        : out_(out), session_({.module_dir = options.module_dir, .bare = options.bare}), host_(session_.host()) {
+        : out_(out),
+          start_dir_(options.start_dir),
+          session_({.module_dir = options.module_dir, .bare = options.bare}),
+          host_(session_.host()) {
         session_.on_key_event([this](const panel_abi::KeyEvent& event) {
             print(key_event_line(session_.frame(), event));
         });
@@ -44,7 +59,7 @@ public:
         std::string error;
         // The name is known before the install calls run, so a fault in them can be named.
         placing_ = place.instance;
-        const panel_host::InstanceId instance = session_.place(place.module, place.gauge, &error);
+        const panel_host::InstanceId instance = session_.place(module_from_start_dir(start_dir_, place.module), place.gauge, &error);
         placing_.clear();
         if (instance == panel_host::kNoInstance) throw CommandFault{error};
         instances_[place.instance] = instance;
@@ -111,7 +126,7 @@ public:
             throw CommandFault{"instance \"" + snapshot.instance + "\" has no background picture to take its size from"};
         if (!renderer_) renderer_ = std::make_unique<panel_view::GaugeRenderer>(host_);
         cairo_surface_t* surface = renderer_->draw_alone(instance);
-        const cairo_status_t status = cairo_surface_write_to_png(surface, snapshot.file.c_str());
+        const cairo_status_t status = cairo_surface_write_to_png(surface, from_start_dir(start_dir_, snapshot.file).c_str());
         cairo_surface_destroy(surface);
         if (status != CAIRO_STATUS_SUCCESS)
             throw CommandFault{"cannot write " + snapshot.file + ": " + cairo_status_to_string(status)};
@@ -139,6 +154,7 @@ private:
     }
 
     std::ostream& out_;
+    std::string start_dir_;
     panel_apps::PanelSession session_;
     panel_host::PanelHost& host_;
     std::unique_ptr<panel_view::GaugeRenderer> renderer_;

@@ -16,6 +16,9 @@ struct RunnerOptions {
     // are printed and go nowhere.
     bool bare = false;
     std::string module_dir;
+    // The folder the script's relative file names (snapshots, module paths) are taken from;
+    // empty: the working directory.
+    std::string start_dir;
 };
 
 // Runs every command in order and writes the output lines to `out`. Stops at the first

@@ -1,7 +1,8 @@
 // The panel window: the default panel (or another panel configuration) with the simulated
 // aircraft behind it. Without a display it draws the panel once to a PNG instead.
 //
-//   panel_window [--panel FILE] [--modules DIR] [--png FILE] [--frames N] [--scale N]
+//   panel_window [--panel FILE] [--modules DIR] [--sound-root DIR] [--png FILE] [--frames N]
+//                [--scale N]
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +10,7 @@
 
 #include "panel_canvas.h"
 #include "panel_view/renderer.h"
+#include "sound_root.h"
 #include "window_loop.h"
 
 namespace {
@@ -22,17 +24,21 @@ bool has_display() {
     return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
 }
 
-constexpr const char* kUsage = "usage: panel_window [--panel FILE] [--modules DIR] [--png FILE] [--frames N] [--scale N]\n";
+constexpr const char* kUsage =
+    "usage: panel_window [--panel FILE] [--modules DIR] [--sound-root DIR] [--png FILE] [--frames N] [--scale N]\n";
 
 constexpr const char* kHelp =
-    "usage: panel_window [--panel FILE] [--modules DIR] [--png FILE] [--frames N] [--scale N]\n"
+    "usage: panel_window [--panel FILE] [--modules DIR] [--sound-root DIR] [--png FILE] [--frames N] [--scale N]\n"
     "Shows the panel with the simulated aircraft behind it; without a display, draws it to a PNG.\n"
-    "  --panel FILE   the panel configuration (default: panels/default/panel.cfg)\n"
-    "  --modules DIR  find modules in DIR (default: the modules folder beside the program)\n"
-    "  --png FILE     draw the panel once to FILE instead of opening the window\n"
-    "  --frames N     run N frames, then close the window or take the picture (picture: 36)\n"
-    "  --scale N      window pixels per panel pixel, 1 to 8; a --png picture is scaled too\n"
-    "  --help         print this help and exit\n";
+    "  --panel FILE       the panel configuration (default: panels/default/panel.cfg)\n"
+    "  --modules DIR      find modules in DIR (default: the modules folder beside the program)\n"
+    "  --sound-root DIR   run from DIR, whose Sound folder holds the gauges' sounds (the chime,\n"
+    "                     the player's songs); default: the working directory if it has a Sound\n"
+    "                     folder, else the program's own folder (a build's bin folder)\n"
+    "  --png FILE         draw the panel once to FILE instead of opening the window\n"
+    "  --frames N         run N frames, then close the window or take the picture (picture: 36)\n"
+    "  --scale N          window pixels per panel pixel, 1 to 8; a --png picture is scaled too\n"
+    "  --help             print this help and exit\n";
 
 int usage() {
     std::fputs(kUsage, stderr);
@@ -67,7 +73,6 @@ int run_panel(const std::string& modules, const std::string& panel, std::string 
 
     if (png.empty() && has_display()) return panel_window::run_window(canvas, options);
 
-    if (png.empty()) png = "panel.png";
     const int frames = options.quit_after_frames > 0 ? options.quit_after_frames : kHeadlessFrames;
     print_notices(canvas);
     for (int frame = 0; frame < frames; ++frame) canvas.advance_frame();
@@ -86,6 +91,7 @@ int main(int argc, char** argv) {
     std::string panel = "panels/default/panel.cfg";
     std::string modules;  // empty: the modules folder beside the program
     std::string png;
+    std::string sound_root;  // empty: chosen as sound_root.h says
     panel_window::WindowOptions options;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
@@ -95,6 +101,7 @@ int main(int argc, char** argv) {
             return 0;
         } else if (argument == "--panel" && has_value) panel = argv[++i];
         else if (argument == "--modules" && has_value) modules = argv[++i];
+        else if (argument == "--sound-root" && has_value) sound_root = argv[++i];
         else if (argument == "--png" && has_value) png = argv[++i];
         else if (argument == "--frames" && has_value) {
             if (!parse_count(argv[++i], options.quit_after_frames)) return usage();
@@ -102,6 +109,21 @@ int main(int argc, char** argv) {
             if (!parse_count(argv[++i], options.scale) || options.scale > 8) return usage();
         } else return usage();
     }
+
+    // The files named on the command line are the user's, from where the program started.
+    panel = panel_apps::from_start(panel);
+    modules = panel_apps::from_start(modules);
+    if (png.empty() && !has_display()) png = "panel.png";
+    png = panel_apps::from_start(png);
+    panel_apps::SoundRoot root;
+    std::string problem;
+    if (!panel_apps::enter_sound_root(sound_root, &root, &problem)) {
+        std::fprintf(stderr, "%s\n", problem.c_str());
+        return 2;
+    }
+    if (!sound_root.empty() && !root.has_sounds)
+        std::fprintf(stderr, "--sound-root %s: no Sound folder there; the gauges' sounds stay silent\n",
+                     sound_root.c_str());
 
     const int status = run_panel(modules, panel, png, options);
     panel_view::release_drawing_caches();

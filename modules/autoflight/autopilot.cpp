@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "legends.h"
+
 #include "panel_abi/numbers.h"
 #include "panel_abi/services.h"
 #include "panel_abi/vocabulary.h"
@@ -34,24 +36,10 @@ double alt_hold_mode = 0.0;
 double vs_mode = 0.0;
 double alt_capture_mode = 0.0;
 
-constexpr double kLit = 0.0;
-constexpr double kDark = -1.0;
-
 bool is_set(double mode_flag) { return mode_flag == 1.0; }
 
-double lit_when(bool condition) { return condition ? kLit : kDark; }
-
-double own_value(const Element* element) {
-    return reinterpret_cast<const Icon*>(element)->source.value.number;
-}
-
-// The own variable less one is the case: 1 gives case 0 (lit); 0, 2 and more give no picture.
-double case_of_own_flag(const Element* element) {
-    return own_value(element) - 1.0;
-}
-
-double master_case_of_own_flag(const Element* element) {
-    return ap_master == 1 ? case_of_own_flag(element) : kDark;
+double master_case_of_own_flag(Element* element) {
+    return ap_master == 1 ? own_flag_case(element) : kDark;
 }
 
 // The aircraft's vertical speed in feet per minute; the variable keeps the converted value.
@@ -82,10 +70,6 @@ void select_mode(double* mode) {
 }
 
 }  // namespace
-
-double GAUGE_CALL ready_case(Element* element) {
-    return lit_when(truncate_to_int(own_value(element)) != 1);
-}
 
 // The first annunciator after RDY: it refreshes the master state the later ones read in the
 // same frame.

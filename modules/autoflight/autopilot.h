@@ -11,8 +11,7 @@ namespace autoflight {
 
 extern panel_abi::GaugeHeaderLater autopilot_gauge;
 
-// Annunciator callbacks: case 0 lights the legend, -1 leaves it dark.
-double GAUGE_CALL ready_case(panel_abi::Element* element);
+// Annunciator callbacks: case 0 lights the legend, -1 leaves it dark (RDY: legends.h).
 double GAUGE_CALL heading_case(panel_abi::Element* element);
 double GAUGE_CALL simulator_mode_case(panel_abi::Element* element);
 double GAUGE_CALL altitude_case(panel_abi::Element* element);

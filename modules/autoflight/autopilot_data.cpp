@@ -1,6 +1,7 @@
 // The autopilot's static data: header, element tree and mouse list.
 #include "autopilot.h"
 
+#include "legends.h"
 #include "module_hooks.h"
 #include "panel_abi/mouse_list.h"
 #include "panel_abi/vocabulary.h"

@@ -35,6 +35,15 @@ void set_vertical_speed_target(AutopilotState& autopilot, int32_t feet_per_minut
     autopilot.vertical_speed_target_fpm = vertical_speed_target(feet_per_minute);
 }
 
+// The vertical-speed target steps by 100 feet per minute, up or down, within the envelope.
+constexpr double kVerticalSpeedStepFpm = 100.0;
+
+template <int kDirection>
+void step_vertical_speed_target(AutopilotState& autopilot, int32_t) {
+    autopilot.vertical_speed_target_fpm =
+        vertical_speed_target(autopilot.vertical_speed_target_fpm + kDirection * kVerticalSpeedStepFpm);
+}
+
 // 0 means no altitude target. A new target, even the same one, starts a new capture.
 void set_altitude_target(AutopilotState& autopilot, int32_t feet) {
     autopilot.altitude_target_ft = altitude_target(feet);
@@ -67,6 +76,9 @@ constexpr KeyEventEffect kEffects[] = {
     // Autopilot targets: the value is feet per minute or feet.
     {.id = event::kSetVerticalSpeedTarget, .effect = set_vertical_speed_target},
     {.id = event::kSetAltitudeTarget, .effect = set_altitude_target},
+    // One step of the vertical-speed target (the value is not used).
+    {.id = event::kVerticalSpeedTargetUp, .effect = step_vertical_speed_target<+1>},
+    {.id = event::kVerticalSpeedTargetDown, .effect = step_vertical_speed_target<-1>},
 
     // The vertical autopilot's engage pair and its disengage counterparts.
     {.id = event::kVerticalAutopilotFirstOn,
@@ -92,6 +104,13 @@ constexpr ModeToken kModeTokens[] = {
 };
 
 double on_off(bool on) { return on ? 1.0 : 0.0; }
+
+// The vertical-speed lamp: the vertical autopilot is engaged and flies a vertical speed, not
+// yet holding its altitude.
+bool flying_vertical_speed(const AutopilotState& autopilot) {
+    return engaged(autopilot.vertical) && !autopilot.vertical.altitude_captured &&
+           autopilot.vertical_speed_target_fpm != 0.0;
+}
 
 }  // namespace
 
@@ -124,6 +143,7 @@ bool AutopilotSystem::set_token(uint32_t token, double value) {
         state_.vertical_speed_target_fpm = vertical_speed_target(value);
         return true;
     case token::kAltitudeHold:
+    case token::kVerticalModeLamp:
     case token::kGlideslopeMode:
         return true;
     default:
@@ -136,6 +156,7 @@ void AutopilotSystem::publish(panel_variables::VariableStore& store) const {
     for (const ModeToken& mode : kModeTokens) store.set_number(mode.token, on_off(state_.lateral == mode.mode));
     store.set_number(token::kGlideslopeMode, on_off(glideslope_armed(state_)));
     store.set_number(token::kAltitudeHold, on_off(engaged(state_.vertical)));
+    store.set_number(token::kVerticalModeLamp, on_off(flying_vertical_speed(state_)));
     store.set_number(token::kAltitudeTarget, state_.altitude_target_ft);
     store.set_number(token::kVerticalSpeedTarget, state_.vertical_speed_target_fpm);
 }

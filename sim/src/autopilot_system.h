@@ -7,13 +7,16 @@
 // (its token reads on while approach is engaged). The target events set the
 // vertical-speed target (held to the envelope's vertical speeds) and the altitude target (held
 // to the envelope's altitudes; a new target, even the same one, starts a new capture); the
-// engage and disengage pairs work the vertical autopilot's two halves.
+// step events move the vertical-speed target by 100 feet per minute up or down (held to the
+// envelope); the engage and disengage pairs work the vertical autopilot's two halves. The
+// vertical-speed lamp (token VerticalModeLamp) is lit while the vertical autopilot is engaged
+// and flies a vertical-speed target other than 0 without having captured its altitude.
 //
 // Values from outside: the master switch is on for a value that truncates to 1 and off for
 // any other number; a lateral mode is switched on (dropping the others) by any number but 0,
 // and off by 0; the targets are held to the envelope as the key events hold them; the
-// vertical autopilot's engaged state and the glide slope's are the aircraft's own and are not
-// set from outside. Not-a-number leaves a switch or a mode as it is and counts as 0 for a
+// vertical autopilot's engaged state, its vertical-speed lamp and the glide slope's are the
+// aircraft's own and are not set from outside. Not-a-number leaves a switch or a mode as it is and counts as 0 for a
 // target.
 #pragma once
 

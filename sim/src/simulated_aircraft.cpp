@@ -1,5 +1,6 @@
 #include "panel_sim/simulated_aircraft.h"
 
+#include "altimeter_setting.h"
 #include "autopilot_system.h"
 #include "efis_system.h"
 #include "electrical_system.h"
@@ -23,6 +24,7 @@ struct SimulatedAircraft::Systems {
     EngineSystem engine;
     EfisSystem efis;
     ElectricalSystem electrical;
+    AltimeterSetting altimeter;
 
     GroundPath ground_path() const {
         const FlightState& f = flight.state();
@@ -60,6 +62,7 @@ void SimulatedAircraft::reset() {
     s.radios.reset(s.flight.state().altitude_ft, s.ground_path());
     s.efis.reset();
     s.electrical.reset();
+    s.altimeter.reset();
     s.electrical.advance(s.engine.state().readings.rpm);
     s.read_instruments();
     publish();
@@ -110,7 +113,8 @@ bool SimulatedAircraft::set_token(uint32_t token, double value) {
         s.ticks.set(value);
     } else if (!(s.flight.set_token(token, value) || s.autopilot.set_token(token, value) ||
                  s.engine.set_token(token, value) || s.radios.set_token(token, value) ||
-                 s.efis.set_token(token, value) || s.electrical.set_token(token, value))) {
+                 s.efis.set_token(token, value) || s.electrical.set_token(token, value) ||
+                 s.altimeter.set_token(token, value))) {
         return false;
     }
     s.read_instruments();
@@ -147,6 +151,7 @@ void SimulatedAircraft::publish() {
     s.engine.publish(store_);
     s.efis.publish(store_);
     s.electrical.publish(store_);
+    s.altimeter.publish(store_);
 }
 
 }  // namespace panel_sim

@@ -1,8 +1,10 @@
-// The aircraft at start: in level cruise at 8500 ft, autopilot on in heading mode with an
-// altitude target of 10000 ft and the vertical autopilot off. The engine, radio stack and
+// The aircraft at start: in level cruise at 8500 ft with the altimeter at the standard
+// setting, autopilot on in heading mode with an altitude target of 10000 ft and the vertical
+// autopilot off. The engine, radio stack and
 // flight instruments keep their own start values.
 #include "panel_sim/start_state.h"
 
+#include "altimeter_setting.h"
 #include "autopilot_state.h"
 #include "flight_system.h"
 #include "panel_abi/vocabulary/tokens.h"
@@ -22,6 +24,7 @@ constexpr TokenValue kStartState[] = {
     {.token = token::kVerticalSpeed, .value = 0.0},
     {.token = token::kPitchAttitude, .value = 0.0},
     {.token = token::kHeading, .value = kHeadingAtStartDeg},
+    {.token = token::kBarometricSetting, .value = kStandardBarometricSettingInHg},
 
     {.token = token::kAutopilotMaster, .value = on_off(kAutopilotAtStart.master)},
     {.token = token::kHeadingMode, .value = on_off(kAutopilotAtStart.lateral == LateralMode::heading)},
@@ -30,6 +33,7 @@ constexpr TokenValue kStartState[] = {
     {.token = token::kBackCourseMode, .value = on_off(kAutopilotAtStart.lateral == LateralMode::back_course)},
     {.token = token::kGlideslopeMode, .value = on_off(glideslope_armed(kAutopilotAtStart))},
     {.token = token::kAltitudeHold, .value = on_off(engaged(kAutopilotAtStart.vertical))},
+    {.token = token::kVerticalModeLamp, .value = on_off(engaged(kAutopilotAtStart.vertical))},
     {.token = token::kAltitudeTarget, .value = kAutopilotAtStart.altitude_target_ft},
     {.token = token::kVerticalSpeedTarget, .value = kAutopilotAtStart.vertical_speed_target_fpm},
 };

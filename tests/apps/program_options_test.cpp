@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -37,9 +38,9 @@ TEST_P(ProgramHelp, IsPrintedOnStandardOutputWithALinePerOption) {
 
 INSTANTIATE_TEST_SUITE_P(
     Programs, ProgramHelp,
-    testing::Values(HelpCase{"runner", PANEL_RUNNER, {"SCRIPT", "--bare", "--modules", "--help"}},
+    testing::Values(HelpCase{"runner", PANEL_RUNNER, {"SCRIPT", "--bare", "--modules", "--sound-root", "--help"}},
                     HelpCase{"window", PANEL_WINDOW,
-                             {"--panel", "--modules", "--png", "--frames", "--scale", "--help"}}),
+                             {"--panel", "--modules", "--sound-root", "--png", "--frames", "--scale", "--help"}}),
     [](const testing::TestParamInfo<HelpCase>& info) { return std::string(info.param.name); });
 
 TEST(ProgramMistake, StillGoesToStandardErrorWithStatusTwo) {
@@ -91,6 +92,94 @@ TEST(WindowPicture, IsScaledLikeTheWindow) {
     EXPECT_EQ(height, 119u);
     EXPECT_EQ(png_size(scaled), std::make_pair(3 * width, 3 * height));
 }
+
+// Where the panel runs from decides which sounds the gauges find: the entertainment player
+// says, for each of its six songs that it cannot find under Sound/ there, "songN not installed".
+class StartedIn {
+public:
+    explicit StartedIn(const std::string& folder) : before_(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder);
+    }
+    ~StartedIn() { std::filesystem::current_path(before_); }
+    StartedIn(const StartedIn&) = delete;
+    StartedIn& operator=(const StartedIn&) = delete;
+
+private:
+    std::filesystem::path before_;
+};
+
+int songs_missing(const std::string& errors) {
+    int missing = 0;
+    for (const std::string& line : lines_of(errors))
+        if (line.find("radiocd: song") == 0 && line.find(" not installed") != std::string::npos) ++missing;
+    return missing;
+}
+
+constexpr const char* kPlayerScript = "place r radio radiocd\nframes 1\nsnapshot r player.png\n";
+
+struct SoundRootCase {
+    const char* name;
+    const char* program;
+};
+
+class SoundRoot : public testing::TestWithParam<SoundRootCase> {
+protected:
+    // The program, started in `scratch`, with the player placed: in a panel of its own for
+    // the window, by a script for the runner.
+    RunnerResult run(const ScratchDir& scratch, std::vector<std::string> options) const {
+        const StartedIn started(scratch.path());
+        if (std::string(GetParam().program) == PANEL_RUNNER) {
+            scratch.write("player.scn", kPlayerScript);
+            options.push_back("player.scn");
+        } else {
+            scratch.write("panel.cfg", "[Window00]\nsize_mm=476,147\nwindow_pos=0,0\nvisible=1\n"
+                                       "gauge00=radio!radiocd, 0, 0\n");
+            for (const char* option : {"--panel", "panel.cfg", "--png", "player.png", "--frames", "1"})
+                options.push_back(option);
+        }
+        options.insert(options.begin(), {"--modules", module_dir()});
+        return run_program(GetParam().program, options);
+    }
+};
+
+TEST_P(SoundRoot, ByDefaultTheProgramsFolderWhenTheWorkingDirectoryHasNoSounds) {
+    const ScratchDir scratch;
+    const RunnerResult result = run(scratch, {});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(songs_missing(result.err), 0) << result.err;
+    EXPECT_TRUE(std::filesystem::exists(scratch.path() + "/player.png")) << "written where it started";
+}
+
+TEST_P(SoundRoot, ByDefaultTheWorkingDirectoryWhenItHasSounds) {
+    const ScratchDir scratch;
+    std::filesystem::create_directory(scratch.path() + "/Sound");
+    const RunnerResult result = run(scratch, {});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(songs_missing(result.err), 6) << result.err;
+}
+
+TEST_P(SoundRoot, AGivenFolderIsWhereTheSoundsAreLookedFor) {
+    const ScratchDir scratch;
+    const ScratchDir root;
+    const RunnerResult result = run(scratch, {"--sound-root", root.path()});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(songs_missing(result.err), 6) << result.err;
+    EXPECT_NE(result.err.find("--sound-root " + root.path() + ": no Sound folder there"), std::string::npos)
+        << result.err;
+    EXPECT_TRUE(std::filesystem::exists(scratch.path() + "/player.png")) << "written where it started";
+}
+
+TEST_P(SoundRoot, AFolderThatDoesNotExistIsAnError) {
+    const ScratchDir scratch;
+    const RunnerResult result = run(scratch, {"--sound-root", scratch.path() + "/missing"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err, "--sound-root " + scratch.path() + "/missing: no such folder\n");
+    EXPECT_EQ(result.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, SoundRoot,
+                         testing::Values(SoundRootCase{"runner", PANEL_RUNNER}, SoundRootCase{"window", PANEL_WINDOW}),
+                         [](const testing::TestParamInfo<SoundRootCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace runner_test

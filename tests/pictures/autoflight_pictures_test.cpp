@@ -1,7 +1,7 @@
 // The pictures built into the autoflight module: each manifest line present with its size
 // and depth, the annunciator's and preselectors' pictures at the ids their gauges use, and
-// the autopilot's art fitting its gauge (legends on the display window, pure black only
-// where the panel shows through).
+// the art of the autopilot, the preselector and the annunciator fitting their gauges (readouts
+// and legends on the display window, pure black only where the panel shows through).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -117,18 +117,33 @@ TEST_F(AutoflightPictures, AnnunciatorAndPreselectorPicturesAreBuiltIn) {
     }
 }
 
-// The autopilot placed on a host, for where its elements sit.
-class AutopilotArt : public AutoflightPictures {
+// A gauge of the module with a display window, and the readouts it has on it.
+struct WindowGauge {
+    gauge_test::Gauge gauge;
+    int readouts;
+};
+
+std::ostream& operator<<(std::ostream& out, const WindowGauge& g) { return out << g.gauge.name; }
+
+const WindowGauge kWindowGauges[] = {
+    {autoflight_test::kAutopilot, 1},
+    {{"autoflight", "altpreselector"}, 2},
+    {{"autoflight", "annunciator"}, 0},
+};
+
+// A gauge placed on a host, for where its elements sit. Every display window of the module is
+// the yellow-tan of the autopilot's readout.
+class AutoflightArt : public AutoflightPictures, public ::testing::WithParamInterface<WindowGauge> {
 protected:
     void SetUp() override {
         AutoflightPictures::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_NE(bench_.place(autoflight_test::kAutopilot), kNoInstance) << bench_.error();
+        const auto autopilot = bench_.place(autoflight_test::kAutopilot);
+        ASSERT_NE(autopilot, kNoInstance) << bench_.error();
+        gauge_ = GetParam().gauge.name == std::string("autopilot") ? autopilot : bench_.place(GetParam().gauge);
+        ASSERT_NE(gauge_, kNoInstance) << bench_.error();
         bench_.frame();
-        const auto& elements = bench_.elements();
-        ASSERT_FALSE(elements.empty());
-        face_ = picture(static_cast<uint32_t>(elements.front().element->image_id));
-        for (const ElementState& state : elements) {
+        for (const ElementState& state : bench_.elements(autopilot)) {
             if (const panel_abi::TextString* text = GaugeBench::text_record(state)) {
                 // COLORREF 0x00BBGGRR as 0xAARRGGBB.
                 const uint32_t c = text->background_colour;
@@ -136,7 +151,12 @@ protected:
             }
         }
         ASSERT_NE(window_colour_, 0u) << "the autopilot has no readout";
+        const auto& elements = bench_.elements(gauge_);
+        ASSERT_FALSE(elements.empty());
+        face_ = picture(static_cast<uint32_t>(elements.front().element->image_id));
     }
+
+    const std::vector<ElementState>& elements() const { return bench_.elements(gauge_); }
 
     // Every face pixel of the box is the display window's colour.
     void expect_window_under(const char* what, int x0, int y0, int width, int height) const {
@@ -148,11 +168,12 @@ protected:
     }
 
     GaugeBench bench_;
+    gauge_test::InstanceId gauge_ = kNoInstance;
     Bitmap face_;
     uint32_t window_colour_ = 0;
 };
 
-TEST_F(AutopilotArt, FaceIsPureBlackOnlyAtItsCorners) {
+TEST_P(AutoflightArt, FaceIsPureBlackOnlyAtItsCorners) {
     for (int y = 0; y < face_.height; ++y)
         for (int x = 0; x < face_.width; ++x) {
             if (face_.at(x, y) != kBlack) continue;
@@ -162,24 +183,24 @@ TEST_F(AutopilotArt, FaceIsPureBlackOnlyAtItsCorners) {
         }
 }
 
-TEST_F(AutopilotArt, ReadoutSitsOnTheDisplayWindow) {
+TEST_P(AutoflightArt, ReadoutsSitOnTheDisplayWindow) {
     int readouts = 0;
-    for (const ElementState& state : bench_.elements()) {
+    for (const ElementState& state : elements()) {
         const panel_abi::TextString* text = GaugeBench::text_record(state);
         if (text == nullptr) continue;
         expect_window_under("readout", text->header.position.x, text->header.position.y,
                             text->box.width, text->box.height);
         ++readouts;
     }
-    EXPECT_EQ(readouts, 1);
+    EXPECT_EQ(readouts, GetParam().readouts);
 }
 
 // A lit legend is drawn over the window: its ground must be the window's colour all round,
 // the face must be that colour beneath it, and it must hold no pure black that the host
 // would draw as a hole.
-TEST_F(AutopilotArt, LitLegendsBlendIntoTheDisplayWindow) {
+TEST_P(AutoflightArt, LitLegendsBlendIntoTheDisplayWindow) {
     int legends = 0;
-    for (const ElementState& state : bench_.elements()) {
+    for (const ElementState& state : elements()) {
         if (state.kind != panel_abi::kIcon) continue;
         ++legends;
         const panel_abi::Element& element = *state.element;
@@ -207,6 +228,9 @@ TEST_F(AutopilotArt, LitLegendsBlendIntoTheDisplayWindow) {
     }
     EXPECT_GT(legends, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Gauges, AutoflightArt, ::testing::ValuesIn(kWindowGauges),
+                         [](const auto& info) { return std::string(info.param.gauge.name); });
 
 }  // namespace
 }  // namespace pictures_test

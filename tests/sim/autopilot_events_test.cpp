@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "aircraft_fixture.h"
+#include "panel_sim/flight_envelope.h"
 
 namespace sim_test {
 namespace {
@@ -172,6 +173,67 @@ INSTANTIATE_TEST_SUITE_P(
                    true},
         EngageCase{"DisengageWhileOff", {kDisengageFirst, kDisengageSecond}, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace sim_test
+
+namespace sim_test {
+namespace {
+
+// The altitude preselector's knob steps the vertical-speed target.
+struct StepCase {
+    const char* name;
+    double before;
+    uint32_t event;
+    double after;
+};
+
+class VerticalSpeedStep : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(VerticalSpeedStep, MovesTheTargetByAHundredWithinTheEnvelope) {
+    Aircraft a;
+    ASSERT_TRUE(a.set(kVerticalSpeedTarget, GetParam().before));
+    ASSERT_TRUE(a.send(GetParam().event, 77));  // the value plays no part
+    EXPECT_EQ(a.store.number(kVerticalSpeedTarget), GetParam().after);
+    EXPECT_EQ(a.store.number(kAltitudeTarget), 10000.0) << "the altitude target stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, VerticalSpeedStep,
+    ::testing::Values(StepCase{"Up", 700, event::kVerticalSpeedTargetUp, 800},
+                      StepCase{"Down", 700, event::kVerticalSpeedTargetDown, 600},
+                      StepCase{"UpThroughZero", -50, event::kVerticalSpeedTargetUp, 50},
+                      StepCase{"DownFromZero", 0, event::kVerticalSpeedTargetDown, -100},
+                      StepCase{"UpAtTheTop", panel_sim::kMaxVerticalSpeedFpm, event::kVerticalSpeedTargetUp,
+                               panel_sim::kMaxVerticalSpeedFpm},
+                      StepCase{"DownToTheBottom", -panel_sim::kMaxVerticalSpeedFpm + 50,
+                               event::kVerticalSpeedTargetDown, -panel_sim::kMaxVerticalSpeedFpm}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The vertical-speed lamp (the annunciator's VS, CWS and SEL) lights while the engaged
+// vertical autopilot flies a rate toward its altitude or without one, not while it holds.
+TEST(VerticalSpeedLamp, LitWhileARateIsFlownDarkWhileHolding) {
+    Aircraft a;
+    EXPECT_EQ(a.store.number(token::kVerticalModeLamp), 0.0) << "off at start";
+    a.climb_power();
+    a.send(kSetVerticalSpeedTarget, 500);
+    a.send(kSetAltitudeTarget, 8600);
+    EXPECT_EQ(a.store.number(token::kVerticalModeLamp), 0.0) << "not engaged";
+    a.engage();
+    EXPECT_EQ(a.store.number(token::kVerticalModeLamp), 1.0) << "climbing to capture";
+    a.run_seconds(60);
+    EXPECT_NEAR(a.altitude(), 8600.0, 2.0);
+    EXPECT_EQ(a.store.number(token::kVerticalModeLamp), 0.0) << "captured: holding";
+    EXPECT_EQ(a.store.number(kAltitudeHold), 1.0);
+
+    a.send(kSetAltitudeTarget, 0);
+    EXPECT_EQ(a.store.number(token::kVerticalModeLamp), 1.0) << "no altitude: the rate alone";
+    a.send(kSetVerticalSpeedTarget, 0);
+    EXPECT_EQ(a.store.number(token::kVerticalModeLamp), 0.0) << "a rate of 0 holds";
+    a.send(kSetVerticalSpeedTarget, -300);
+    a.disengage();
+    EXPECT_EQ(a.store.number(token::kVerticalModeLamp), 0.0) << "disengaged";
+}
 
 }  // namespace
 }  // namespace sim_test

@@ -45,7 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
                       OwnedCase{"MasterOffUnlessOne", kAutopilotMaster, 2.0, 0.0},
                       OwnedCase{"SwitchOnlyOnForOne", token::kMarkerAudio, 0.5, 0.0},
                       OwnedCase{"TickCountWholeNumbers", kTickCount, 41.7, 41.0},
-                      OwnedCase{"SelectorNearestWholeDegree", token::kSelectedHeading, 123.6, 124.0}),
+                      OwnedCase{"SelectorNearestWholeDegree", token::kSelectedHeading, 123.6, 124.0},
+                      OwnedCase{"BarometricSetting", token::kBarometricSetting, 30.12, 30.12},
+                      OwnedCase{"BarometricSettingHeldToTheWindow", token::kBarometricSetting, 1013.25, 31.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct WorkedOutCase {
@@ -68,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(Tokens, WorkedOutToken,
                                            WorkedOutCase{"GpsDistance", token::kGpsDistance},
                                            WorkedOutCase{"Dme1Distance", token::kDme1Distance},
                                            WorkedOutCase{"Vor2Flags", token::kVor2Flags},
-                                           WorkedOutCase{"AltitudeHold", kAltitudeHold}),
+                                           WorkedOutCase{"AltitudeHold", kAltitudeHold},
+                                           WorkedOutCase{"VerticalSpeedLamp", token::kVerticalModeLamp}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TokenNotOwned, IsLeftToTheCaller) {

@@ -79,7 +79,8 @@ GaugeBench::~GaugeBench() { reactions_.clear(); }
 panel_host::LoadedModule* GaugeBench::load(const std::string& module) {
     auto loaded = modules_.find(module);
     if (loaded != modules_.end()) return loaded->second;
-    panel_host::LoadedModule* opened = host_.load_module(module_path(module), &error_);
+    const std::string file = module.find('/') != std::string::npos ? module : module_path(module);
+    panel_host::LoadedModule* opened = host_.load_module(file, &error_);
     if (opened != nullptr) modules_[module] = opened;
     return opened;
 }

@@ -55,8 +55,8 @@ struct Spot {
 };
 std::ostream& operator<<(std::ostream& out, const Spot& spot);
 
-// A gauge the tests place: the module file it is built into, its name in that module, and
-// its spots.
+// A gauge the tests place: the module it is built into (its name in this build, or the path of
+// a module file: a name with a '/'), its name in that module, and its spots.
 struct Gauge {
     const char* module;
     const char* name;
@@ -112,7 +112,8 @@ public:
     GaugeBench(const GaugeBench&) = delete;
     GaugeBench& operator=(const GaugeBench&) = delete;
 
-    // Load a module of this build (once); null, with the reason in error(), when it cannot.
+    // Load a module of this build, or a module file by its path (once); null, with the reason
+    // in error(), when it cannot.
     panel_host::LoadedModule* load(const std::string& module);
     // Load the gauge's module if needed and place the gauge; kNoInstance, with the reason in
     // error(), when it cannot. A gauge placed while the bench has none becomes the bench's

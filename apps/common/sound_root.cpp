@@ -1,0 +1,67 @@
+#include "sound_root.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace panel_apps {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool has_sound_folder(const fs::path& folder) {
+    std::error_code error;
+    return fs::is_directory(folder / kSoundFolder, error);
+}
+
+// The folder of the running program; empty when its path cannot be read.
+fs::path program_folder() {
+    std::error_code error;
+    const fs::path executable = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::path() : executable.parent_path();
+}
+
+fs::path current_folder() {
+    std::error_code error;
+    fs::path folder = fs::current_path(error);
+    return error ? fs::path() : folder;
+}
+
+// The folder to run from when none is given.
+fs::path default_root() {
+    const fs::path here = current_folder();
+    if (has_sound_folder(here)) return here;
+    const fs::path program = program_folder();
+    if (!program.empty() && has_sound_folder(program)) return program;
+    return here;
+}
+
+}  // namespace
+
+bool enter_sound_root(const std::string& given, SoundRoot* root, std::string* error) {
+    const fs::path folder = given.empty() ? default_root() : fs::path(given);
+    std::error_code status;
+    if (!given.empty() && !fs::is_directory(folder, status)) {
+        *error = "--sound-root " + given + ": no such folder";
+        return false;
+    }
+    if (!folder.empty() && folder != current_folder()) {
+        fs::current_path(folder, status);
+        if (status) {
+            *error = "--sound-root " + folder.string() + ": cannot enter: " + status.message();
+            return false;
+        }
+    }
+    root->folder = current_folder().string();
+    root->has_sounds = has_sound_folder(current_folder());
+    return true;
+}
+
+std::string from_start(const std::string& path) {
+    if (path.empty()) return path;
+    std::error_code error;
+    const fs::path absolute = fs::absolute(path, error);
+    return error ? path : absolute.lexically_normal().string();
+}
+
+}  // namespace panel_apps
