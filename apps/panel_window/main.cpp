@@ -70,6 +70,10 @@ int run_panel(const std::string& modules, const std::string& panel, std::string 
         std::printf("key event 0x%x value %d\n", event.id, event.value);
         std::fflush(stdout);
     });
+    canvas.host().on_window_toggle([](uint32_t window, bool visible) {
+        std::printf("window %u %s\n", window, visible ? "shown" : "hidden");
+        std::fflush(stdout);
+    });
 
     if (png.empty() && has_display()) return panel_window::run_window(canvas, options);
 

@@ -285,6 +285,13 @@ CanvasRect PanelCanvas::to_canvas(panel_host::InstanceId instance, const panel_h
     return {};
 }
 
+bool PanelCanvas::toggle_window_at(size_t index) {
+    const auto& windows = panel_.config().windows;
+    if (index >= windows.size() || windows[index].ident < 0) return false;
+    session_.host().toggle_window(static_cast<uint32_t>(windows[index].ident));
+    return true;
+}
+
 const panel_host::HostMessage* PanelCanvas::notice() const {
     return notices_.empty() ? nullptr : &notices_.front();
 }

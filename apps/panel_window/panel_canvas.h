@@ -79,6 +79,11 @@ public:
 
     panel_host::PanelHost& host() { return session_.host(); }
 
+    // Shows or hides the panel window at `index` in the panel file (0 for [Window00]), as the
+    // simulator's Shift+1 ... Shift+9 do; false for a window that is not there or has no ident
+    // to be toggled by.
+    bool toggle_window_at(size_t index);
+
     // The notices gauges gave (from the moment the panel came up), oldest first, until the
     // pilot dismisses them: the one to show now (null when none waits), dismissing it, and
     // taking all that wait at once (a panel without a window prints them).

@@ -117,9 +117,14 @@ void handle_event(PanelCanvas& panel, const SDL_Event& event, Pointer& pointer, 
     switch (event.type) {
     case SDL_QUIT: running = false; break;
     case SDL_WINDOWEVENT: repaint = true; break;
-    case SDL_KEYDOWN:
-        if (dismisses_notice(event.key.keysym.sym)) panel.dismiss_notice();
+    case SDL_KEYDOWN: {
+        const SDL_Keycode key = event.key.keysym.sym;
+        if (dismisses_notice(key)) panel.dismiss_notice();
+        // Shift+1 ... Shift+9 show and hide the panel's windows in their order in the file.
+        if ((event.key.keysym.mod & KMOD_SHIFT) != 0 && key >= SDLK_1 && key <= SDLK_9 && event.key.repeat == 0)
+            panel.toggle_window_at(static_cast<size_t>(key - SDLK_1));
         break;
+    }
     case SDL_MOUSEBUTTONDOWN: {
         if (event.button.button != SDL_BUTTON_LEFT && event.button.button != SDL_BUTTON_RIGHT) break;
         if (notice_takes_click(panel, event.button.x, event.button.y)) break;

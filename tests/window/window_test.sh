@@ -6,6 +6,7 @@
 #
 # ACTION: click-hdg   click the autopilot's HDG button
 #         drag-power  drag the quadrant's power lever from near idle to near full
+#         shift-2     press Shift+2: the panel's second window (the GPS enlarged) opens
 set -euo pipefail
 program=$1 panel=$2 modules=$3 action=$4
 
@@ -59,6 +60,10 @@ case "$action" in
     xdotool mouseup 1
     expected='^key event 0x1011c value (1[0-9]{4})$'
     ;;
+  shift-2)
+    xdotool key --window "$window" shift+2
+    expected='^window 225 shown$'
+    ;;
   *) echo "unknown action $action"; exit 2 ;;
 esac
 # Off every gauge, so that no help text stands in the picture taken next.
@@ -74,7 +79,7 @@ if [ "$status" -ne 0 ]; then
 fi
 
 if ! grep -Eq "$expected" "$work/events.log"; then
-  echo "no key event matching $expected; the program printed:"
+  echo "no line matching $expected; the program printed:"
   cat "$work/events.log" "$work/errors.log"
   exit 1
 fi
