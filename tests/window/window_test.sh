@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the panel window on the default panel under a virtual X display, works a control with
-# real pointer events, and checks that the key event went out and that the picture changed.
+# real pointer or key events, and checks that the expected line (a key event, a window shown)
+# was printed and that the picture changed.
 #
 #   window_test.sh PANEL_WINDOW_PROGRAM PANEL_CONFIG MODULE_DIR ACTION
 #
