@@ -115,12 +115,12 @@ void prepare_thread() {
 void arm_budget(int budget_ms) {
     ThreadResources& resources = thread_resources;
     if (!resources.has_timer) return;
-    itimerspec spec{};
+    itimerspec setting{};
     if (budget_ms > 0) {
-        spec.it_value.tv_sec = budget_ms / 1000;
-        spec.it_value.tv_nsec = static_cast<long>(budget_ms % 1000) * 1000000L;
+        setting.it_value.tv_sec = budget_ms / 1000;
+        setting.it_value.tv_nsec = static_cast<long>(budget_ms % 1000) * 1000000L;
     }
-    timer_settime(resources.timer, 0, &spec, nullptr);
+    timer_settime(resources.timer, 0, &setting, nullptr);
 }
 
 CallFault fault_of(int signal_number, bool stack_exhausted) {
