@@ -57,11 +57,12 @@ bool enter_sound_root(const std::string& given, SoundRoot* root, std::string* er
     return true;
 }
 
-std::string from_start(const std::string& path) {
-    if (path.empty()) return path;
-    std::error_code error;
-    const fs::path absolute = fs::absolute(path, error);
-    return error ? path : absolute.lexically_normal().string();
+std::string from_folder(const std::string& folder, const std::string& path) {
+    if (folder.empty() || path.empty()) return path;
+    // An absolute path replaces the folder.
+    return (fs::path(folder) / path).lexically_normal().string();
 }
+
+std::string from_start(const std::string& path) { return from_folder(current_folder().string(), path); }
 
 }  // namespace panel_apps

@@ -27,6 +27,10 @@ struct SoundRoot {
 // `error`, when a given folder does not exist or cannot be entered.
 bool enter_sound_root(const std::string& given, SoundRoot* root, std::string* error);
 
+// `path` taken from `folder`; an empty path (or folder) leaves it as it is, and an absolute
+// path stays as it is.
+std::string from_folder(const std::string& folder, const std::string& path);
+
 // `path` taken from the folder the program was started in, absolute; an empty path stays
 // empty and an absolute one stays as it is. Call it before enter_sound_root.
 std::string from_start(const std::string& path);

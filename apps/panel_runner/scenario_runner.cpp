@@ -10,6 +10,7 @@
 #include "output_lines.h"
 #include "panel_session.h"
 #include "panel_view/renderer.h"
+#include "sound_root.h"
 
 namespace panel_runner {
 
@@ -19,16 +20,10 @@ struct CommandFault {
     std::string message;
 };
 
-// A file the script names, taken from the folder the runner was started in.
-std::string from_start_dir(const std::string& start_dir, const std::string& file) {
-    if (start_dir.empty() || file.empty() || file.front() == '/') return file;
-    return start_dir + "/" + file;
-}
-
-// A module named by a path (it contains a '/') is a file the script names; a bare module
-// name is looked up in the modules folder.
+// A module named by a path (it contains a '/') is a file the script names, taken from the
+// folder the runner was started in; a bare module name is looked up in the modules folder.
 std::string module_from_start_dir(const std::string& start_dir, const std::string& module) {
-    return module.find('/') == std::string::npos ? module : from_start_dir(start_dir, module);
+    return module.find('/') == std::string::npos ? module : panel_apps::from_folder(start_dir, module);
 }
 
 panel_host::MouseButton host_button(Button button) {
@@ -126,7 +121,7 @@ public:
             throw CommandFault{"instance \"" + snapshot.instance + "\" has no background picture to take its size from"};
         if (!renderer_) renderer_ = std::make_unique<panel_view::GaugeRenderer>(host_);
         cairo_surface_t* surface = renderer_->draw_alone(instance);
-        const cairo_status_t status = cairo_surface_write_to_png(surface, from_start_dir(start_dir_, snapshot.file).c_str());
+        const cairo_status_t status = cairo_surface_write_to_png(surface, panel_apps::from_folder(start_dir_, snapshot.file).c_str());
         cairo_surface_destroy(surface);
         if (status != CAIRO_STATUS_SUCCESS)
             throw CommandFault{"cannot write " + snapshot.file + ": " + cairo_status_to_string(status)};

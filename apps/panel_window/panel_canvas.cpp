@@ -144,8 +144,7 @@ std::vector<PixelRect> PanelCanvas::whole_gauge_rows(std::vector<PixelRect> rect
         widened = false;
         rects = merged(std::move(rects));
         for (PixelRect& rect : rects)
-            for (size_t index = 0; index < panel_.gauges().size(); ++index) {
-                const PanelGauge& gauge = panel_.gauges()[index];
+            for (const PanelGauge& gauge : panel_.gauges()) {
                 if (!panel_.window_visible(gauge.window)) continue;
                 const PixelRect placed = placed_rect(gauge);
                 if (!intersects(rect, placed)) continue;
@@ -153,7 +152,7 @@ std::vector<PixelRect> PanelCanvas::whole_gauge_rows(std::vector<PixelRect> rect
                 // row afresh; one only enlarged steps from row to row as well.
                 const bool enlarged = (gauge.width != gauge.design_width || gauge.height != gauge.design_height) &&
                                       gauge.width >= gauge.design_width && gauge.height >= gauge.design_height;
-                const bool turned = index < turned_.size() && turned_[index];
+                const bool turned = draws_turned_picture(gauge.instance);
                 const PixelRect reach = enlarged || turned ? bounding(rect, placed)
                                                : bounding(rect, {placed.x, rect.y, placed.width, rect.height});
                 if (reach.x != rect.x || reach.y != rect.y || reach.width != rect.width || reach.height != rect.height) {
@@ -186,7 +185,6 @@ std::vector<PixelRect> PanelCanvas::draw_changes(cairo_surface_t* canvas, const 
     }
     std::vector<PixelRect> rects = also;
     drawn_.resize(gauges.size());
-    turned_.assign(gauges.size(), false);
     std::vector<panel_view::DesignBox> boxes;
     for (size_t index = 0; index < gauges.size(); ++index) {
         const PanelGauge& gauge = gauges[index];
@@ -198,7 +196,6 @@ std::vector<PixelRect> PanelCanvas::draw_changes(cairo_surface_t* canvas, const 
             [&](const panel_host::ElementState& state) { return renderer_.element_box(gauge.instance, state); },
             boxes);
         if (!panel_.window_visible(gauge.window)) continue;
-        turned_[index] = draws_turned_picture(gauge.instance);
         const PixelRect placed = placed_rect(gauge);
         if (whole) {
             rects.push_back(placed);

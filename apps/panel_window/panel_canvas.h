@@ -111,8 +111,6 @@ private:
     int canvas_height_ = 1;
     // What each gauge looked like, and which windows were shown, at the last draw_changes.
     std::vector<panel_view::DrawnState> drawn_;
-    // Per gauge, whether it drew a turned picture (a needle, a turned sprite) this frame.
-    std::vector<bool> turned_;
     std::vector<bool> windows_shown_;
     bool drawn_once_ = false;
 };

@@ -37,6 +37,13 @@ constexpr bool lateral_mode_steers(const AutopilotState& autopilot) {
     return autopilot.master && autopilot.lateral != LateralMode::none;
 }
 
+// The vertical-speed lamp: the vertical autopilot is engaged and flies a vertical speed, not
+// yet holding its altitude.
+constexpr bool flying_vertical_speed(const AutopilotState& autopilot) {
+    return engaged(autopilot.vertical) && !autopilot.vertical.altitude_captured &&
+           autopilot.vertical_speed_target_fpm != 0.0;
+}
+
 constexpr bool glideslope_armed(const AutopilotState& autopilot) {
     return autopilot.lateral == LateralMode::approach;
 }

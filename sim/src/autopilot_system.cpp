@@ -105,13 +105,6 @@ constexpr ModeToken kModeTokens[] = {
 
 double on_off(bool on) { return on ? 1.0 : 0.0; }
 
-// The vertical-speed lamp: the vertical autopilot is engaged and flies a vertical speed, not
-// yet holding its altitude.
-bool flying_vertical_speed(const AutopilotState& autopilot) {
-    return engaged(autopilot.vertical) && !autopilot.vertical.altitude_captured &&
-           autopilot.vertical_speed_target_fpm != 0.0;
-}
-
 }  // namespace
 
 bool AutopilotSystem::apply(const panel_abi::KeyEvent& event) {

@@ -1,6 +1,5 @@
 #include "dme_receivers.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 

@@ -1,7 +1,6 @@
 // The aircraft at start: in level cruise at 8500 ft with the altimeter at the standard
 // setting, autopilot on in heading mode with an altitude target of 10000 ft and the vertical
-// autopilot off. The engine, radio stack and
-// flight instruments keep their own start values.
+// autopilot off. The engine, radio stack and flight instruments keep their own start values.
 #include "panel_sim/start_state.h"
 
 #include "altimeter_setting.h"
@@ -33,7 +32,7 @@ constexpr TokenValue kStartState[] = {
     {.token = token::kBackCourseMode, .value = on_off(kAutopilotAtStart.lateral == LateralMode::back_course)},
     {.token = token::kGlideslopeMode, .value = on_off(glideslope_armed(kAutopilotAtStart))},
     {.token = token::kAltitudeHold, .value = on_off(engaged(kAutopilotAtStart.vertical))},
-    {.token = token::kVerticalModeLamp, .value = on_off(engaged(kAutopilotAtStart.vertical))},
+    {.token = token::kVerticalModeLamp, .value = on_off(flying_vertical_speed(kAutopilotAtStart))},
     {.token = token::kAltitudeTarget, .value = kAutopilotAtStart.altitude_target_ft},
     {.token = token::kVerticalSpeedTarget, .value = kAutopilotAtStart.vertical_speed_target_fpm},
 };
