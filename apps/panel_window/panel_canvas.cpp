@@ -4,6 +4,8 @@
 #include <cmath>
 #include <filesystem>
 
+#include "panel_view/shown_state.h"
+
 namespace panel_window {
 
 using panel_view::PanelGauge;
@@ -15,6 +17,8 @@ namespace {
 constexpr double kPanelGrey = 0.18;
 // Canvas pixels around an element's box that its filtered pictures may still touch.
 constexpr int kFilterMargin = 2;
+// More changed rectangles than this waiting for the kept canvas: it is drawn whole instead.
+constexpr size_t kMostPendingRects = 512;
 
 bool intersects(const PixelRect& a, const PixelRect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -26,6 +30,11 @@ PixelRect bounding(const PixelRect& a, const PixelRect& b) {
     const int right = std::max(a.x + a.width, b.x + b.width);
     const int bottom = std::max(a.y + a.height, b.y + b.height);
     return {left, top, right - left, bottom - top};
+}
+
+bool contains(const PixelRect& outer, const PixelRect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
 }
 
 PixelRect intersection(const PixelRect& a, const PixelRect& b) {
@@ -103,28 +112,204 @@ PanelCanvas::PanelCanvas(const std::string& module_dir, const std::string& panel
     }
 }
 
-void PanelCanvas::draw(cairo_t* cr) { draw_panel(cr, nullptr); }
+PanelCanvas::~PanelCanvas() {
+    if (standing_ != nullptr) cairo_surface_destroy(standing_);
+}
+
+void PanelCanvas::draw(cairo_t* cr) {
+    gather_changes();
+    draw_panel(cr, nullptr);
+}
+
+void PanelCanvas::draw_unlayered(cairo_t* cr) {
+    gather_changes();
+    cairo_save(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    const auto& windows = panel_.config().windows;
+    const auto& gauges = panel_.gauges();
+    for (size_t window_index = 0; window_index < windows.size(); ++window_index) {
+        if (!panel_.window_visible(window_index)) continue;
+        const PanelWindow& window = windows[window_index];
+        cairo_set_source_rgb(cr, kPanelGrey, kPanelGrey, kPanelGrey);
+        cairo_rectangle(cr, window.x, window.y, window.width, window.height);
+        cairo_fill(cr);
+        for (size_t index = 0; index < gauges.size(); ++index) {
+            const PanelGauge& gauge = gauges[index];
+            if (gauge.window != window_index) continue;
+            const PixelRect placed = placed_rect(gauge);
+            const auto& shown = views_[index].shown;
+            renderer_.draw_elements(cr, gauge.instance, shown, 0, shown.size(), placed.x, placed.y, placed.width,
+                                    placed.height);
+            if (session_.host().faulted(gauge.instance))
+                draw_failed(cr, placed.x, placed.y, placed.width, placed.height);
+        }
+    }
+    cairo_restore(cr);
+}
 
 void PanelCanvas::draw_panel(cairo_t* cr, const PixelRect* region) {
     cairo_save(cr);
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
     const auto& windows = panel_.config().windows;
-    for (size_t index = 0; index < windows.size(); ++index) {
-        if (!panel_.window_visible(index)) continue;
-        const PanelWindow& window = windows[index];
+    const auto& gauges = panel_.gauges();
+    for (size_t window_index = 0; window_index < windows.size(); ++window_index) {
+        if (!panel_.window_visible(window_index)) continue;
+        const PanelWindow& window = windows[window_index];
         cairo_set_source_rgb(cr, kPanelGrey, kPanelGrey, kPanelGrey);
         cairo_rectangle(cr, window.x, window.y, window.width, window.height);
         cairo_fill(cr);
-        for (const PanelGauge& gauge : panel_.gauges()) {
-            if (gauge.window != index) continue;
-            if (region != nullptr && !intersects(*region, placed_rect(gauge))) continue;
-            renderer_.draw(cr, gauge.instance, window.x + gauge.x, window.y + gauge.y, gauge.width, gauge.height);
+        for (size_t index = 0; index < gauges.size(); ++index) {
+            const PanelGauge& gauge = gauges[index];
+            if (gauge.window != window_index) continue;
+            const PixelRect placed = placed_rect(gauge);
+            if (region != nullptr && !intersects(*region, placed)) continue;
+            PlacedView& view = views_[index];
+            size_t first = 0;
+            if (view.alone) {
+                if (cairo_surface_t* standing = standing_with_layer_of(index)) {
+                    // The layer holds everything beneath the gauge too: a plain copy.
+                    cairo_save(cr);
+                    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+                    cairo_set_source_surface(cr, standing, 0, 0);
+                    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+                    cairo_rectangle(cr, placed.x, placed.y, placed.width, placed.height);
+                    cairo_fill(cr);
+                    cairo_restore(cr);
+                    first = view.standing;
+                }
+            }
+            renderer_.draw_elements(cr, gauge.instance, view.shown, first, view.shown.size(), placed.x, placed.y,
+                                    placed.width, placed.height);
             if (session_.host().faulted(gauge.instance))
-                draw_failed(cr, window.x + gauge.x, window.y + gauge.y, gauge.width, gauge.height);
+                draw_failed(cr, placed.x, placed.y, placed.width, placed.height);
         }
     }
     cairo_restore(cr);
+}
+
+cairo_surface_t* PanelCanvas::standing_with_layer_of(size_t gauge_index) {
+    PlacedView& view = views_[gauge_index];
+    if (standing_ == nullptr) {
+        standing_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, canvas_width_, canvas_height_);
+        if (cairo_surface_status(standing_) != CAIRO_STATUS_SUCCESS) {
+            // No memory for it: every gauge is drawn whole instead.
+            cairo_surface_destroy(standing_);
+            standing_ = nullptr;
+            for (PlacedView& each : views_) each.alone = false;
+            return nullptr;
+        }
+    }
+    if (view.layer_current) return standing_;
+    const PanelGauge& gauge = panel_.gauges()[gauge_index];
+    const PanelWindow& window = panel_.config().windows[gauge.window];
+    const PixelRect placed = placed_rect(gauge);
+    // What lies beneath the gauge and its standing elements, drawn as draw_unlayered draws them.
+    cairo_t* cr = cairo_create(standing_);
+    cairo_rectangle(cr, placed.x, placed.y, placed.width, placed.height);
+    cairo_clip(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    cairo_set_source_rgb(cr, kPanelGrey, kPanelGrey, kPanelGrey);
+    cairo_rectangle(cr, window.x, window.y, window.width, window.height);
+    cairo_fill(cr);
+    renderer_.draw_elements(cr, gauge.instance, view.shown, 0, view.standing, placed.x, placed.y, placed.width,
+                            placed.height);
+    cairo_destroy(cr);
+    cairo_surface_flush(standing_);
+    view.layer_current = true;
+    return standing_;
+}
+
+// A gauge keeps a layer when what lies beneath it cannot change: it lies inside its own
+// window, no other gauge shown overlaps it and no window shown over its own reaches into it.
+void PanelCanvas::find_lone_gauges() {
+    const auto& windows = panel_.config().windows;
+    const auto& gauges = panel_.gauges();
+    for (size_t index = 0; index < gauges.size(); ++index) {
+        PlacedView& view = views_[index];
+        const PanelGauge& gauge = gauges[index];
+        bool alone = panel_.window_visible(gauge.window);
+        const PixelRect placed = placed_rect(gauge);
+        const PanelWindow& own = windows[gauge.window];
+        const PixelRect window_rect{own.x, own.y, own.width, own.height};
+        alone = alone && contains(window_rect, placed);
+        for (size_t other = 0; alone && other < gauges.size(); ++other)
+            if (other != index && panel_.window_visible(gauges[other].window) &&
+                intersects(placed, placed_rect(gauges[other])))
+                alone = false;
+        for (size_t later = gauge.window + 1; alone && later < windows.size(); ++later)
+            if (panel_.window_visible(later) &&
+                intersects(placed, {windows[later].x, windows[later].y, windows[later].width, windows[later].height}))
+                alone = false;
+        view.alone = alone;
+        // Beneath it may have changed with the windows: every layer is drawn again.
+        view.layer_current = false;
+    }
+}
+
+void PanelCanvas::gather_changes() {
+    const auto& windows = panel_.config().windows;
+    const auto& gauges = panel_.gauges();
+    bool windows_changed = views_.size() != gauges.size();
+    views_.resize(gauges.size());
+    windows_shown_.resize(windows.size());
+    for (size_t index = 0; index < windows.size(); ++index) {
+        const bool shown = panel_.window_visible(index);
+        if (shown != windows_shown_[index]) windows_changed = true;
+        windows_shown_[index] = shown;
+    }
+    if (windows_changed) {
+        find_lone_gauges();
+        pending_everything_ = true;
+    }
+    std::vector<panel_view::DesignBox> boxes;
+    for (size_t index = 0; index < gauges.size(); ++index) {
+        const PanelGauge& gauge = gauges[index];
+        PlacedView& view = views_[index];
+        const auto& live = session_.host().elements(gauge.instance);
+        const double scale_x = gauge.design_width > 0 ? double(gauge.width) / gauge.design_width : 1.0;
+        const double scale_y = gauge.design_height > 0 ? double(gauge.height) / gauge.design_height : 1.0;
+        if (view.shown.size() != live.size()) view.shown = live;
+        for (size_t element = 0; element < live.size(); ++element)
+            panel_view::follow_live(view.shown[element], live[element],
+                                    {std::max(scale_x, scale_y), renderer_.turn_reach(gauge.instance, live[element])});
+
+        // Every gauge's kept state follows its elements, shown or not, so a window that
+        // opens later starts from the present.
+        boxes.clear();
+        size_t first_changed = view.shown.size();
+        const bool whole = view.drawn.update(
+            view.shown,
+            [&](const panel_host::ElementState& state) { return renderer_.element_box(gauge.instance, state); },
+            boxes, &first_changed);
+        if (whole) {
+            view.standing = view.shown.size();
+            view.layer_current = false;
+        } else if (first_changed < view.standing) {
+            view.standing = first_changed;
+            view.layer_current = false;
+        }
+        if (!panel_.window_visible(gauge.window) || pending_everything_) continue;
+        const PixelRect placed = placed_rect(gauge);
+        if (whole) {
+            pending_.push_back(placed);
+            continue;
+        }
+        for (const panel_view::DesignBox& box : boxes) {
+            // Out to whole pixels, with a margin for what filtering spreads into neighbours.
+            const int left = static_cast<int>(std::floor(placed.x + box.left * scale_x)) - kFilterMargin;
+            const int top = static_cast<int>(std::floor(placed.y + box.top * scale_y)) - kFilterMargin;
+            const int right = static_cast<int>(std::ceil(placed.x + box.right * scale_x)) + kFilterMargin;
+            const int bottom = static_cast<int>(std::ceil(placed.y + box.bottom * scale_y)) + kFilterMargin;
+            const PixelRect within = intersection({left, top, right - left, bottom - top}, placed);
+            if (within.width > 0 && within.height > 0) pending_.push_back(within);
+        }
+    }
+    // A canvas that is not brought up to date for long is drawn whole when it is.
+    if (pending_.size() > kMostPendingRects) pending_everything_ = true;
+    if (pending_everything_) pending_.clear();
 }
 
 PixelRect PanelCanvas::placed_rect(const PanelGauge& gauge) const {
@@ -144,7 +329,8 @@ std::vector<PixelRect> PanelCanvas::whole_gauge_rows(std::vector<PixelRect> rect
         widened = false;
         rects = merged(std::move(rects));
         for (PixelRect& rect : rects)
-            for (const PanelGauge& gauge : panel_.gauges()) {
+            for (size_t index = 0; index < panel_.gauges().size(); ++index) {
+                const PanelGauge& gauge = panel_.gauges()[index];
                 if (!panel_.window_visible(gauge.window)) continue;
                 const PixelRect placed = placed_rect(gauge);
                 if (!intersects(rect, placed)) continue;
@@ -152,7 +338,7 @@ std::vector<PixelRect> PanelCanvas::whole_gauge_rows(std::vector<PixelRect> rect
                 // row afresh; one only enlarged steps from row to row as well.
                 const bool enlarged = (gauge.width != gauge.design_width || gauge.height != gauge.design_height) &&
                                       gauge.width >= gauge.design_width && gauge.height >= gauge.design_height;
-                const bool turned = draws_turned_picture(gauge.instance);
+                const bool turned = draws_turned_picture(index);
                 const PixelRect reach = enlarged || turned ? bounding(rect, placed)
                                                : bounding(rect, {placed.x, rect.y, placed.width, rect.height});
                 if (reach.x != rect.x || reach.y != rect.y || reach.width != rect.width || reach.height != rect.height) {
@@ -164,8 +350,8 @@ std::vector<PixelRect> PanelCanvas::whole_gauge_rows(std::vector<PixelRect> rect
     return rects;
 }
 
-bool PanelCanvas::draws_turned_picture(panel_host::InstanceId instance) const {
-    for (const panel_host::ElementState& state : session_.host().elements(instance)) {
+bool PanelCanvas::draws_turned_picture(size_t gauge_index) const {
+    for (const panel_host::ElementState& state : views_[gauge_index].shown) {
         if (!state.drawn || state.hidden) continue;
         if (state.kind == panel_abi::kNeedle && state.needle_placed) return true;
         if (state.kind == panel_abi::kSprite && state.sprite_rotation != 0.0) return true;
@@ -174,47 +360,14 @@ bool PanelCanvas::draws_turned_picture(panel_host::InstanceId instance) const {
 }
 
 std::vector<PixelRect> PanelCanvas::draw_changes(cairo_surface_t* canvas, const std::vector<PixelRect>& also) {
-    const auto& windows = panel_.config().windows;
-    const auto& gauges = panel_.gauges();
-    bool everything = !drawn_once_;
-    windows_shown_.resize(windows.size());
-    for (size_t index = 0; index < windows.size(); ++index) {
-        const bool shown = panel_.window_visible(index);
-        if (shown != windows_shown_[index]) everything = true;
-        windows_shown_[index] = shown;
-    }
+    gather_changes();
     std::vector<PixelRect> rects = also;
-    drawn_.resize(gauges.size());
-    std::vector<panel_view::DesignBox> boxes;
-    for (size_t index = 0; index < gauges.size(); ++index) {
-        const PanelGauge& gauge = gauges[index];
-        // Every gauge's kept state follows its elements, shown or not, so a window that
-        // opens later starts from the present.
-        boxes.clear();
-        const bool whole = drawn_[index].update(
-            session_.host().elements(gauge.instance),
-            [&](const panel_host::ElementState& state) { return renderer_.element_box(gauge.instance, state); },
-            boxes);
-        if (!panel_.window_visible(gauge.window)) continue;
-        const PixelRect placed = placed_rect(gauge);
-        if (whole) {
-            rects.push_back(placed);
-            continue;
-        }
-        const double scale_x = gauge.design_width > 0 ? double(gauge.width) / gauge.design_width : 1.0;
-        const double scale_y = gauge.design_height > 0 ? double(gauge.height) / gauge.design_height : 1.0;
-        for (const panel_view::DesignBox& box : boxes) {
-            // Out to whole pixels, with a margin for what filtering spreads into neighbours.
-            const int left = static_cast<int>(std::floor(placed.x + box.left * scale_x)) - kFilterMargin;
-            const int top = static_cast<int>(std::floor(placed.y + box.top * scale_y)) - kFilterMargin;
-            const int right = static_cast<int>(std::ceil(placed.x + box.right * scale_x)) + kFilterMargin;
-            const int bottom = static_cast<int>(std::ceil(placed.y + box.bottom * scale_y)) + kFilterMargin;
-            const PixelRect within = intersection({left, top, right - left, bottom - top}, placed);
-            if (within.width > 0 && within.height > 0) rects.push_back(within);
-        }
-    }
-    drawn_once_ = true;
-    if (everything) rects = {{0, 0, canvas_width_, canvas_height_}};
+    if (pending_everything_)
+        rects = {{0, 0, canvas_width_, canvas_height_}};
+    else
+        rects.insert(rects.end(), pending_.begin(), pending_.end());
+    pending_.clear();
+    pending_everything_ = false;
 
     std::vector<PixelRect> drawn;
     for (PixelRect rect : whole_gauge_rows(std::move(rects))) {
@@ -236,7 +389,7 @@ bool PanelCanvas::write_png(const std::string& path, int scale) {
         cairo_image_surface_create(CAIRO_FORMAT_RGB24, canvas_width_ * scale, canvas_height_ * scale);
     cairo_t* cr = cairo_create(surface);
     cairo_scale(cr, scale, scale);
-    draw(cr);
+    draw_unlayered(cr);
     cairo_destroy(cr);
     const bool written = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);

@@ -37,6 +37,9 @@ struct PixelRect {
 class PanelCanvas {
 public:
     PanelCanvas(const std::string& module_dir, const std::string& panel_path);
+    ~PanelCanvas();
+    PanelCanvas(const PanelCanvas&) = delete;
+    PanelCanvas& operator=(const PanelCanvas&) = delete;
 
     // The faults met while bringing the panel up, one line each.
     const std::vector<std::string>& problems() const { return problems_; }
@@ -58,15 +61,18 @@ public:
 
     int canvas_width() const { return canvas_width_; }
     int canvas_height() const { return canvas_height_; }
-    // The whole panel drawn from scratch.
+    // The whole panel drawn, one canvas pixel a panel pixel: every gauge over its kept layer.
     void draw(cairo_t* cr);
     // Bring a canvas kept from frame to frame (canvas_width × canvas_height, nothing else
     // drawing on it but this) up to date: only the places of elements that changed since the
     // last call (where they were and where they are), and the given rectangles, are drawn
     // again, every gauge that reaches into them included, and they come out
-    // exactly as a whole redraw would draw them. The first call, and any call after a panel
-    // window was shown or hidden, draws everything. Returns the rectangles drawn.
+    // exactly as draw() would draw them. The first call, and any call after a panel window was
+    // shown or hidden, draws everything. Returns the rectangles drawn.
     std::vector<PixelRect> draw_changes(cairo_surface_t* canvas, const std::vector<PixelRect>& also = {});
+    // The whole panel with every element drawn from the gauges' pictures, no kept layer used,
+    // under whatever scale `cr` has.
+    void draw_unlayered(cairo_t* cr);
     // The panel drawn once into a PNG file, `scale` picture pixels per panel pixel.
     bool write_png(const std::string& path, int scale = 1);
 
@@ -94,12 +100,34 @@ public:
     panel_apps::PanelSession& session() { return session_; }
 
 private:
-    // The panel as a whole redraw paints it, limited to the gauges that touch `region` when
-    // one is given (the caller clips to it).
+    // What the canvas keeps of a placed gauge from frame to frame.
+    struct PlacedView {
+        // The elements as the panel shows them (see follow_live), and as they were when the
+        // changes were last gathered.
+        std::vector<panel_host::ElementState> shown;
+        panel_view::DrawnState drawn;
+        // Its leading elements that have not changed since it was first drawn ("standing"),
+        // drawn once over what lies beneath the gauge into the standing canvas, and copied
+        // from there whenever the gauge is drawn. Only a gauge that nothing else overlaps
+        // keeps a layer there.
+        size_t standing = 0;
+        bool alone = false;
+        bool layer_current = false;
+    };
+
+    // Brings every gauge's shown state up to its live one, gathering where the kept canvas
+    // must be drawn again and which layers are out of date.
+    void gather_changes();
+    void find_lone_gauges();
+    // The standing canvas with the gauge's layer on it, drawn again first when out of date;
+    // null when there is no memory for it.
+    cairo_surface_t* standing_with_layer_of(size_t gauge_index);
+    // The panel as draw() paints it, limited to the gauges that touch `region` when one is
+    // given (the caller clips to it).
     void draw_panel(cairo_t* cr, const PixelRect* region);
     PixelRect placed_rect(const panel_view::PanelGauge& gauge) const;
     std::vector<PixelRect> whole_gauge_rows(std::vector<PixelRect> rects) const;
-    bool draws_turned_picture(panel_host::InstanceId instance) const;
+    bool draws_turned_picture(size_t gauge_index) const;
 
     panel_apps::PanelSession session_;
     panel_view::Panel panel_;
@@ -109,10 +137,16 @@ private:
     std::function<void(const std::string&)> fault_observer_;
     int canvas_width_ = 1;
     int canvas_height_ = 1;
-    // What each gauge looked like, and which windows were shown, at the last draw_changes.
-    std::vector<panel_view::DrawnState> drawn_;
+    std::vector<PlacedView> views_;  // one for each of panel_.gauges()
+    // The layers of the gauges that keep one, each in its place on a picture of the whole
+    // canvas: they are drawn in the canvas's own coordinates, so that a copy from here is
+    // pixel for pixel what drawing their elements on the canvas gives.
+    cairo_surface_t* standing_ = nullptr;
     std::vector<bool> windows_shown_;
-    bool drawn_once_ = false;
+    // Where the kept canvas of draw_changes must be drawn again: gathered at every frame's
+    // changes until it is drawn.
+    std::vector<PixelRect> pending_;
+    bool pending_everything_ = true;
 };
 
 }  // namespace panel_window

@@ -38,7 +38,10 @@ LibraryHandle open_library(const char* name, int flags) {
 }  // namespace
 
 LibraryHandle find_loaded_library(const char* name) {
-    LibraryHandle library = open_library(name, RTLD_NOW | RTLD_NOLOAD);
+    // A library that is loaded answers to its file name without a look at the disk (the
+    // switch panel asks every frame); only when it does not is it looked for by path.
+    LibraryHandle library = dlopen(library_file(name).c_str(), RTLD_NOW | RTLD_NOLOAD);
+    if (library == nullptr) library = open_library(name, RTLD_NOW | RTLD_NOLOAD);
     // dlopen counts a reference even for a library already loaded; give it back at once, so
     // that the handle is borrowed as GetModuleHandleA's is.
     if (library != nullptr) dlclose(library);

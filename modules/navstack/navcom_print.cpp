@@ -1,6 +1,8 @@
 // Writing a unit's texts into the buffers the host gives its elements.
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 #include "navcom_unit.h"
 
@@ -8,11 +10,27 @@ namespace navstack::navcom {
 
 using namespace panel_abi;
 
+namespace {
+
+// The element's character count plus the terminator, and never more than the buffer.
+size_t room_of(const TextString* element) {
+    const size_t shown = element->char_count > 0 ? static_cast<size_t>(element->char_count) : 0;
+    return shown < kTextBufferBytes ? shown + 1 : kTextBufferBytes;
+}
+
+}  // namespace
+
+void put_text(TextString* element, const char* shown) {
+    if (element->buffer == nullptr) return;
+    const size_t size = room_of(element);
+    const size_t length = std::min(std::strlen(shown), size - 1);
+    std::memcpy(element->buffer, shown, length);
+    element->buffer[length] = '\0';
+}
+
 void print_text(TextString* element, const char* format, ...) {
     if (element->buffer == nullptr) return;
-    // The element's character count plus the terminator, and never more than the buffer.
-    const size_t shown = element->char_count > 0 ? static_cast<size_t>(element->char_count) : 0;
-    const size_t size = shown < kTextBufferBytes ? shown + 1 : kTextBufferBytes;
+    const size_t size = room_of(element);
     va_list arguments;
     va_start(arguments, format);
     std::vsnprintf(element->buffer, size, format, arguments);

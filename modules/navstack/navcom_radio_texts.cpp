@@ -11,6 +11,17 @@ namespace {
 
 TextString* text_of(Element* element) { return reinterpret_cast<TextString*>(element); }
 
+// A BCD digit as "%d" writes it: a nibble above 9 takes two places. Written by hand because
+// the four frequencies of every unit are written every frame.
+char* put_digit(char* out, uint32_t nibble) {
+    if (nibble >= 10) {
+        *out++ = '1';
+        nibble -= 10;
+    }
+    *out++ = static_cast<char>('0' + nibble);
+    return out;
+}
+
 }  // namespace
 
 // Four BCD digits d3 d2 d1 d0 in the low 16 bits stand for 1 d3 d2 . d1 d0 MHz.
@@ -18,9 +29,16 @@ double GAUGE_CALL frequency_text(Element* element) {
     TextString* text = text_of(element);
     const int32_t read = text->sources[0].value.integer;
     const uint32_t digits = static_cast<uint32_t>(read);
-    print_text(text, "1%d%d.%d%d", static_cast<int>((digits >> 12) & 15),
-               static_cast<int>((digits >> 8) & 15), static_cast<int>((digits >> 4) & 15),
-               static_cast<int>(digits & 15));
+    char shown[12];
+    char* end = shown;
+    *end++ = '1';
+    end = put_digit(end, (digits >> 12) & 15);
+    end = put_digit(end, (digits >> 8) & 15);
+    *end++ = '.';
+    end = put_digit(end, (digits >> 4) & 15);
+    end = put_digit(end, digits & 15);
+    *end = '\0';
+    put_text(text, shown);
     return static_cast<double>(read);
 }
 
@@ -28,7 +46,7 @@ double GAUGE_CALL nav_distance_text(Element* element) {
     TextString* text = text_of(element);
     const float distance = to_single(text->sources[0].value.number);
     if (distance == kNoDmeDistance)
-        print_text(text, "----");
+        put_text(text, "----");
     else
         print_text(text, "%.1f", static_cast<double>(distance));
     return static_cast<double>(distance);

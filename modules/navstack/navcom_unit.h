@@ -178,6 +178,8 @@ void print_text(panel_abi::TextString* element, const char* format, ...)
     __attribute__((format(printf, 2, 3)))
 #endif
     ;
+// The same for a text that is ready: written as it stands, cut alike.
+void put_text(panel_abi::TextString* element, const char* shown);
 
 // Truncation toward zero to an unsigned 32-bit count: 0 to 2^32 - 1 exactly; a negative
 // value wraps as the signed count it truncates to (-1 gives 0xffffffff); NaN gives 0;

@@ -133,6 +133,39 @@ TEST_F(ChangeDrivenDrawing, ShownAndHiddenWindowsAndClicksMatchWholeRedraw) {
     });
 }
 
+// The kept layers of what stands still give, pixel for pixel, the picture that drawing every
+// element of every gauge gives: in cruise, through a climbing turn, and with a window opened.
+TEST_F(ChangeDrivenDrawing, LayersShowWhatDrawingEveryElementShows) {
+    ASSERT_TRUE(canvas.has_panel());
+    auto& session = canvas.session();
+    const auto& store = session.store();
+    const auto compare = [&](const char* when) {
+        cairo_t* cr = cairo_create(kept.surface);
+        canvas.draw(cr);
+        cairo_destroy(cr);
+        cr = cairo_create(whole.surface);
+        canvas.draw_unlayered(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(kept.surface);
+        cairo_surface_flush(whole.surface);
+        EXPECT_EQ(first_difference(kept.surface, whole.surface), "") << when;
+    };
+    for (int frame = 0; frame < 20; ++frame) canvas.advance_frame();
+    compare("cruise");
+    session.send_key_event({event::kSetVerticalSpeedTarget, 1500});
+    session.send_key_event({event::kSetAltitudeTarget, 25000});
+    session.send_key_event({event::kVerticalAutopilotFirstOn, 0});
+    session.send_key_event({event::kVerticalAutopilotSecondOn, 0});
+    for (int frame = 0; frame < 40; ++frame) {
+        session.set_number(token::kSelectedHeading, std::fmod(store.number(token::kHeading) + 90.0, 360.0));
+        canvas.advance_frame();
+        if (frame % 10 == 9) compare("turn");
+    }
+    canvas.host().toggle_window(225);
+    canvas.advance_frame();
+    compare("window");
+}
+
 TEST_F(ChangeDrivenDrawing, ExtraRectanglesAreDrawnAgain) {
     ASSERT_TRUE(canvas.has_panel());
     run_and_compare(2, [](int) {});

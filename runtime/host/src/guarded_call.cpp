@@ -2,19 +2,24 @@
 
 #include <setjmp.h>
 #include <signal.h>
-#include <sys/syscall.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <pthread.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <mutex>
+#include <thread>
 
 namespace panel_host {
 
 namespace {
 
-// The signal the per-thread budget timer delivers.
+// The signal the watchdog sends a thread whose call ran past its budget.
 constexpr int kBudgetSignal = SIGALRM;
 constexpr int kTrapSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL};
 // The alternate stack a fault is handled on, so that a call which used up its own stack can
@@ -35,14 +40,55 @@ thread_local bool fault_ran_out_of_stack = false;
 // of stack rather than followed a bad pointer.
 constexpr uintptr_t kStackReach = uintptr_t{256} << 20;
 
+int64_t monotonic_ns() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return int64_t{now.tv_sec} * 1000000000 + now.tv_nsec;
+}
+
+// The time budget costs a call two clock readings and no system call: each thread that makes
+// guarded calls has a slot holding the deadline of the call under way, and one watchdog
+// thread looks at the slots a few times per budget and signals a thread whose call is late.
+struct Watch {
+    std::atomic<int64_t> deadline_ns{0};  // 0 while no call is under way
+    std::atomic<bool> in_use{false};
+    pthread_t thread{};
+};
+
+constexpr size_t kWatchedThreads = 64;
+Watch watches[kWatchedThreads];
+// Held while the watchdog signals a thread and while a thread gives its slot back, so that a
+// thread that has ended is never signalled.
+std::mutex watches_mutex;
+// How often the watchdog looks: an eighth of the smallest budget met, within these limits.
+constexpr int kShortestTickMs = 2;
+constexpr int kLongestTickMs = 250;
+std::atomic<int> watchdog_tick_ms{kLongestTickMs};
+
+void watch_calls() {
+    for (;;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(watchdog_tick_ms.load(std::memory_order_relaxed)));
+        const int64_t now = monotonic_ns();
+        std::lock_guard<std::mutex> lock(watches_mutex);
+        for (Watch& watch : watches) {
+            if (!watch.in_use.load(std::memory_order_acquire)) continue;
+            const int64_t deadline = watch.deadline_ns.load(std::memory_order_acquire);
+            if (deadline != 0 && now >= deadline) pthread_kill(watch.thread, kBudgetSignal);
+        }
+    }
+}
+
 struct ThreadResources {
     bool ready = false;
-    bool has_timer = false;
-    timer_t timer{};
+    Watch* watch = nullptr;
     char* alt_stack = nullptr;
 
     ~ThreadResources() {
-        if (has_timer) timer_delete(timer);
+        if (watch != nullptr) {
+            std::lock_guard<std::mutex> lock(watches_mutex);
+            watch->deadline_ns.store(0);
+            watch->in_use.store(false, std::memory_order_release);
+        }
         if (alt_stack != nullptr) {
             stack_t none{};
             none.ss_flags = SS_DISABLE;
@@ -53,6 +99,8 @@ struct ThreadResources {
 };
 
 thread_local ThreadResources thread_resources;
+// The slot of this thread, for the signal handler (null when the thread has none).
+thread_local Watch* thread_watch = nullptr;
 
 struct sigaction previous_actions[NSIG];
 
@@ -60,11 +108,17 @@ void restore_previous(int signal_number) { sigaction(signal_number, &previous_ac
 
 void on_signal(int signal_number, siginfo_t* info, void*) {
     Guard* guard = innermost_guard;
+    if (signal_number == kBudgetSignal) {
+        // Dropped when it lands after the late call returned or before the present call's
+        // deadline (the watchdog looked at an earlier call).
+        if (guard == nullptr || thread_watch == nullptr) return;
+        const int64_t deadline = thread_watch->deadline_ns.load(std::memory_order_relaxed);
+        if (deadline == 0 || monotonic_ns() < deadline) return;
+    }
     if (guard == nullptr) {
-        // Not inside a call into a module: the host's own fault. The budget signal that lands
-        // just after a call returned is dropped; any other goes back to whoever handled it
-        // before (or the default action) and strikes again when the instruction is retried.
-        if (signal_number == kBudgetSignal) return;
+        // Not inside a call into a module: the host's own fault. It goes back to whoever
+        // handled it before (or the default action) and strikes again when the instruction
+        // is retried.
         restore_previous(signal_number);
         if (info == nullptr || info->si_code <= 0) raise(signal_number);
         return;
@@ -82,13 +136,26 @@ void install_handlers() {
     sigemptyset(&action.sa_mask);
     for (int signal_number : kTrapSignals) sigaction(signal_number, &action, &previous_actions[signal_number]);
     sigaction(kBudgetSignal, &action, &previous_actions[kBudgetSignal]);
+    std::thread(watch_calls).detach();
+}
+
+Watch* take_watch() {
+    std::lock_guard<std::mutex> lock(watches_mutex);
+    for (Watch& watch : watches)
+        if (!watch.in_use.load(std::memory_order_relaxed)) {
+            watch.thread = pthread_self();
+            watch.deadline_ns.store(0);
+            watch.in_use.store(true, std::memory_order_release);
+            return &watch;
+        }
+    return nullptr;  // more threads than slots: their calls run without a budget
 }
 
 void prepare_thread() {
-    static std::once_flag handlers_installed;
-    std::call_once(handlers_installed, install_handlers);
     ThreadResources& resources = thread_resources;
     if (resources.ready) return;
+    static std::once_flag handlers_installed;
+    std::call_once(handlers_installed, install_handlers);
     resources.ready = true;
 
     stack_t current{};
@@ -104,23 +171,24 @@ void prepare_thread() {
             }
         }
     }
-
-    sigevent event{};
-    event.sigev_notify = SIGEV_THREAD_ID;
-    event.sigev_signo = kBudgetSignal;
-    event._sigev_un._tid = static_cast<pid_t>(syscall(SYS_gettid));  // the thread to signal
-    resources.has_timer = timer_create(CLOCK_MONOTONIC, &event, &resources.timer) == 0;
+    resources.watch = take_watch();
+    thread_watch = resources.watch;
 }
 
+// Sets the deadline of the call under way (none for a budget of 0 or less, and none once
+// the call is over).
 void arm_budget(int budget_ms) {
-    ThreadResources& resources = thread_resources;
-    if (!resources.has_timer) return;
-    itimerspec setting{};
-    if (budget_ms > 0) {
-        setting.it_value.tv_sec = budget_ms / 1000;
-        setting.it_value.tv_nsec = static_cast<long>(budget_ms % 1000) * 1000000L;
+    Watch* watch = thread_watch;
+    if (watch == nullptr) return;
+    if (budget_ms <= 0) {
+        watch->deadline_ns.store(0, std::memory_order_release);
+        return;
     }
-    timer_settime(resources.timer, 0, &setting, nullptr);
+    const int tick = std::clamp(budget_ms / 8, kShortestTickMs, kLongestTickMs);
+    int current = watchdog_tick_ms.load(std::memory_order_relaxed);
+    while (tick < current && !watchdog_tick_ms.compare_exchange_weak(current, tick, std::memory_order_relaxed)) {
+    }
+    watch->deadline_ns.store(monotonic_ns() + int64_t{budget_ms} * 1000000, std::memory_order_release);
 }
 
 CallFault fault_of(int signal_number, bool stack_exhausted) {
@@ -152,9 +220,14 @@ CallFault run_guarded(void (*body)(void* context), void* context, int budget_ms)
     guard.stack_top = reinterpret_cast<uintptr_t>(&guard);
     guard.outer = innermost_guard;
     const bool outermost = guard.outer == nullptr;
-    // The mask is saved so that the signal being handled is unblocked again after the jump.
-    const int signal_number = sigsetjmp(guard.jump, 1);
+    // The signal mask is not saved (that would cost a system call on every call); the one
+    // signal blocked while its handler ran is unblocked after the jump instead.
+    const int signal_number = sigsetjmp(guard.jump, 0);
     if (signal_number != 0) {
+        sigset_t handled;
+        sigemptyset(&handled);
+        sigaddset(&handled, signal_number);
+        pthread_sigmask(SIG_UNBLOCK, &handled, nullptr);
         innermost_guard = guard.outer;
         if (outermost) arm_budget(0);
         return fault_of(signal_number, fault_ran_out_of_stack);

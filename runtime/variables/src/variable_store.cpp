@@ -5,10 +5,35 @@
 
 namespace panel_variables {
 
+const VariableStore::Slot* VariableStore::find(uint32_t token) const {
+    uint32_t index = 0;
+    if (token < kTabledTokens) {
+        if (token < table_.size()) index = table_[token];
+    } else if (auto found = untabled_.find(token); found != untabled_.end()) {
+        index = found->second;
+    }
+    return index == 0 ? nullptr : &slots_[index - 1];
+}
+
+VariableStore::Slot& VariableStore::slot(uint32_t token) {
+    uint32_t* index = nullptr;
+    if (token < kTabledTokens) {
+        if (table_.empty()) table_.assign(kTabledTokens, 0);
+        index = &table_[token];
+    } else {
+        index = &untabled_[token];
+    }
+    if (*index == 0) {
+        slots_.emplace_back().form = panel_abi::value_form(token);
+        *index = static_cast<uint32_t>(slots_.size());
+    }
+    return slots_[*index - 1];
+}
+
 bool VariableStore::set_number(uint32_t token, double value) {
     switch (panel_abi::value_form(token)) {
-    case ValueForm::number: slots_[token].number = value; return true;
-    case ValueForm::integer: slots_[token].integer = panel_abi::truncate_to_int(value); return true;
+    case ValueForm::number: slot(token).number = value; return true;
+    case ValueForm::integer: slot(token).integer = panel_abi::truncate_to_int(value); return true;
     case ValueForm::text: return false;
     }
     return false;
@@ -16,9 +41,9 @@ bool VariableStore::set_number(uint32_t token, double value) {
 
 bool VariableStore::set_integer(uint32_t token, int64_t value) {
     switch (panel_abi::value_form(token)) {
-    case ValueForm::number: slots_[token].number = static_cast<double>(value); return true;
+    case ValueForm::number: slot(token).number = static_cast<double>(value); return true;
     case ValueForm::integer:
-        slots_[token].integer = panel_abi::truncate_to_int(static_cast<double>(value));
+        slot(token).integer = panel_abi::truncate_to_int(static_cast<double>(value));
         return true;
     case ValueForm::text: return false;
     }
@@ -27,45 +52,40 @@ bool VariableStore::set_integer(uint32_t token, int64_t value) {
 
 bool VariableStore::set_text(uint32_t token, const std::string& text) {
     if (panel_abi::value_form(token) != ValueForm::text) return false;
-    slots_[token].text = text;
+    slot(token).text = text;
     return true;
 }
 
 double VariableStore::number(uint32_t token) const {
-    auto found = slots_.find(token);
-    if (found == slots_.end()) return 0.0;
-    return panel_abi::value_form(token) == ValueForm::integer ? found->second.integer : found->second.number;
+    const Slot* found = find(token);
+    if (found == nullptr) return 0.0;
+    return found->form == ValueForm::integer ? found->integer : found->number;
 }
 
 int32_t VariableStore::integer(uint32_t token) const {
-    auto found = slots_.find(token);
-    if (found == slots_.end()) return 0;
-    return panel_abi::value_form(token) == ValueForm::integer ? found->second.integer
-                                                   : panel_abi::truncate_to_int(found->second.number);
+    const Slot* found = find(token);
+    if (found == nullptr) return 0;
+    return found->form == ValueForm::integer ? found->integer : panel_abi::truncate_to_int(found->number);
 }
 
 std::string VariableStore::text(uint32_t token) const {
-    auto found = slots_.find(token);
-    return found == slots_.end() ? std::string() : found->second.text;
+    const Slot* found = find(token);
+    return found == nullptr ? std::string() : found->text;
 }
 
 void VariableStore::refresh(panel_abi::ModuleVariable& variable) const {
     variable.previous_value = variable.value;
     variable.value.number = 0.0;
     if (variable.token == 0) return;
-    const ValueForm form = panel_abi::value_form(variable.token);
+    const Slot* found = find(variable.token);
+    const ValueForm form = found != nullptr ? found->form : panel_abi::value_form(variable.token);
     variable.host_type = static_cast<uint32_t>(form);
-    auto found = slots_.find(variable.token);
     switch (form) {
-    case ValueForm::number:
-        variable.value.number = found == slots_.end() ? 0.0 : found->second.number;
-        break;
-    case ValueForm::integer:
-        variable.value.integer = found == slots_.end() ? 0 : found->second.integer;
-        break;
+    case ValueForm::number: variable.value.number = found == nullptr ? 0.0 : found->number; break;
+    case ValueForm::integer: variable.value.integer = found == nullptr ? 0 : found->integer; break;
     case ValueForm::text:
         // The text stays owned by the store; an unset identifier reads as an empty text.
-        variable.value.text = found == slots_.end() ? "" : found->second.text.c_str();
+        variable.value.text = found == nullptr ? "" : found->text.c_str();
         break;
     }
 }

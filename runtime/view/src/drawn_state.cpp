@@ -51,7 +51,7 @@ DrawnElement drawn_element(const panel_host::ElementState& state) {
 
 bool DrawnState::update(const std::vector<panel_host::ElementState>& elements,
                         const std::function<DesignBox(const panel_host::ElementState&)>& box_of,
-                        std::vector<DesignBox>& changed) {
+                        std::vector<DesignBox>& changed, size_t* first_changed) {
     const bool whole = !kept_ || elements_.size() != elements.size();
     if (whole) elements_.resize(elements.size());
     for (size_t index = 0; index < elements.size(); ++index) {
@@ -59,6 +59,7 @@ bool DrawnState::update(const std::vector<panel_host::ElementState>& elements,
         if (now.drawn) now.box = box_of(elements[index]);
         DrawnElement& before = elements_[index];
         if (now == before) continue;
+        if (first_changed != nullptr && index < *first_changed) *first_changed = index;
         if (!whole) {
             if (!before.box.empty()) changed.push_back(before.box);
             if (!now.box.empty()) changed.push_back(now.box);

@@ -43,11 +43,29 @@ bool lands_on_whole_pixels(cairo_t* cr, double x, double y) {
     return left == std::floor(left) && top == std::floor(top);
 }
 
-// A picture that lands on whole pixels is copied; a scaled, turned or shifted one is filtered.
+// Below this many surface pixels a picture pixel, a picture is shrunk through a filter that
+// averages every picture pixel it covers; from here up, sampling between the four nearest
+// picture pixels loses nothing that can be seen (cairo's good filter draws the line here too,
+// just above it).
+constexpr double kLeastBilinearScale = 0.75;
+
+// The smaller of the current transform's two scale factors.
+double least_scale(cairo_t* cr) {
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    return std::min(std::hypot(matrix.xx, matrix.yx), std::hypot(matrix.xy, matrix.yy));
+}
+
+// A picture that lands on whole pixels is copied; a turned, shifted or gently scaled one is
+// sampled between its nearest pixels; a much shrunk one is filtered.
 void paint_at(cairo_t* cr, cairo_surface_t* surface, double x, double y) {
     cairo_set_source_surface(cr, surface, x, y);
-    cairo_pattern_set_filter(cairo_get_source(cr),
-                             lands_on_whole_pixels(cr, x, y) ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
+    cairo_filter_t filter = CAIRO_FILTER_GOOD;
+    if (lands_on_whole_pixels(cr, x, y))
+        filter = CAIRO_FILTER_NEAREST;
+    else if (least_scale(cr) >= kLeastBilinearScale)
+        filter = CAIRO_FILTER_BILINEAR;
+    cairo_pattern_set_filter(cairo_get_source(cr), filter);
     cairo_paint(cr);
 }
 
@@ -268,15 +286,10 @@ DesignBox GaugeRenderer::element_box(InstanceId instance, const ElementState& st
     case kSlider:
         return picture_box(picture(resources, element.image_id, transparent), x + state.slider_x, y + state.slider_y);
     case kNeedle: {
-        cairo_surface_t* surface = picture(resources, element.image_id, transparent);
-        if (surface == nullptr) return {};
         // Whatever the angle, the needle stays within the circle about its pivot that holds
         // its picture's farthest corner.
-        const double width = cairo_image_surface_get_width(surface);
-        const double height = cairo_image_surface_get_height(surface);
-        const double reach_x = std::max(std::abs(double(element.offset.x)), std::abs(width - element.offset.x));
-        const double reach_y = std::max(std::abs(double(element.offset.y)), std::abs(height - element.offset.y));
-        const double radius = std::hypot(reach_x, reach_y);
+        const double radius = turn_reach(instance, state);
+        if (radius <= 0) return {};
         return {x - radius, y - radius, x + radius, y + radius};
     }
     case kSprite: return picture_box(picture(resources, element.image_id + 1, true), x, y);
@@ -288,7 +301,41 @@ DesignBox GaugeRenderer::element_box(InstanceId instance, const ElementState& st
     }
 }
 
+double GaugeRenderer::turn_reach(InstanceId instance, const ElementState& state) {
+    if (state.element == nullptr) return 0;
+    const panel_abi::ResourceDirectory* resources = host_.resources_of(instance);
+    const Element& element = *state.element;
+    switch (state.kind) {
+    case kNeedle: {
+        cairo_surface_t* surface = picture(resources, element.image_id, (element.image_flags & kImageBlackTransparent) != 0);
+        if (surface == nullptr) return 0;
+        const double width = cairo_image_surface_get_width(surface);
+        const double height = cairo_image_surface_get_height(surface);
+        const double reach_x = std::max(std::abs(double(element.offset.x)), std::abs(width - element.offset.x));
+        const double reach_y = std::max(std::abs(double(element.offset.y)), std::abs(height - element.offset.y));
+        return std::hypot(reach_x, reach_y);
+    }
+    case kSprite: {
+        // The texture turns about the offset point; what is seen of it lies in the window.
+        cairo_surface_t* window = picture(resources, element.image_id + 1, true);
+        if (window == nullptr) return 0;
+        const double left = element.position.x - element.offset.x;
+        const double top = element.position.y - element.offset.y;
+        const double right = left + cairo_image_surface_get_width(window);
+        const double bottom = top + cairo_image_surface_get_height(window);
+        return std::hypot(std::max(std::abs(left), std::abs(right)), std::max(std::abs(top), std::abs(bottom)));
+    }
+    default: return 0;
+    }
+}
+
 void GaugeRenderer::draw(cairo_t* cr, InstanceId instance, double x, double y, double width, double height) {
+    const auto& states = host_.elements(instance);
+    draw_elements(cr, instance, states, 0, states.size(), x, y, width, height);
+}
+
+void GaugeRenderer::draw_elements(cairo_t* cr, InstanceId instance, const std::vector<ElementState>& states,
+                                  size_t first, size_t last, double x, double y, double width, double height) {
     const ImageSize design = host_.design_size(instance);
     if (design.width <= 0 || design.height <= 0 || width <= 0 || height <= 0) return;
     const panel_abi::ResourceDirectory* resources = host_.resources_of(instance);
@@ -297,8 +344,9 @@ void GaugeRenderer::draw(cairo_t* cr, InstanceId instance, double x, double y, d
     cairo_scale(cr, width / design.width, height / design.height);
     cairo_rectangle(cr, 0, 0, design.width, design.height);
     cairo_clip(cr);
-    for (const ElementState& state : host_.elements(instance))
-        if (state.drawn) draw_element(cr, resources, state);
+    last = std::min(last, states.size());
+    for (size_t index = first; index < last; ++index)
+        if (states[index].drawn) draw_element(cr, resources, states[index]);
     cairo_restore(cr);
 }
 

@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <string>
+#include <deque>
 #include <unordered_map>
+#include <vector>
 
 #include "panel_abi/records.h"
 #include "panel_abi/vocabulary/tokens.h"
@@ -34,11 +36,23 @@ public:
 
 private:
     struct Slot {
+        ValueForm form = ValueForm::number;
         double number = 0.0;
         int32_t integer = 0;
         std::string text;
     };
-    std::unordered_map<uint32_t, Slot> slots_;
+    // Every gauge reads its variables every frame and the aircraft sets its tokens every
+    // frame: a token's slot is found through a table indexed by the token's number (the
+    // simulator's tokens and ours are below kTabledTokens), any other through a map.
+    static constexpr uint32_t kTabledTokens = 0x10000;
+    // The token's slot; null when it was never set.
+    const Slot* find(uint32_t token) const;
+    // The token's slot, made (in the token's form) when it was never set.
+    Slot& slot(uint32_t token);
+
+    std::vector<uint32_t> table_;  // for each token number below kTabledTokens: its slot + 1, or 0
+    std::unordered_map<uint32_t, uint32_t> untabled_;  // the same for the numbers above
+    std::deque<Slot> slots_;
 };
 
 }  // namespace panel_variables

@@ -46,10 +46,11 @@ public:
     // Compares the elements with what was kept and keeps their present state. Each element
     // that would now draw differently adds the box it covered and the box it covers now to
     // `changed`. Returns true when the whole gauge must be drawn again instead (nothing was
-    // kept yet, or its elements are not the same ones).
+    // kept yet, or its elements are not the same ones). `first_changed`, when given, is
+    // lowered to the index of the first element that changed.
     bool update(const std::vector<panel_host::ElementState>& elements,
                 const std::function<DesignBox(const panel_host::ElementState&)>& box_of,
-                std::vector<DesignBox>& changed);
+                std::vector<DesignBox>& changed, size_t* first_changed = nullptr);
     // Forget what was kept: the next update reports a change.
     void forget() { kept_ = false; }
 

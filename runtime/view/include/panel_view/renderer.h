@@ -56,6 +56,15 @@ public:
 
     // Draw the instance as its last frame left it, its design size scaled onto the rectangle.
     void draw(cairo_t* cr, InstanceId instance, double x, double y, double width, double height);
+    // Draw the elements [first, last) of the instance in the given states (one for each of
+    // its elements, in order), its design size scaled onto the rectangle.
+    void draw_elements(cairo_t* cr, InstanceId instance, const std::vector<ElementState>& states, size_t first,
+                       size_t last, double x, double y, double width, double height);
+
+    // How far from its pivot, in design pixels, the farthest point of an element's turning
+    // picture stands (a needle's picture, the window a sprite is seen through); 0 for an
+    // element that does not turn.
+    double turn_reach(InstanceId instance, const ElementState& state);
 
     // The box in the instance's design pixels that an element's drawing can touch as its
     // state stands (empty when it draws nothing).

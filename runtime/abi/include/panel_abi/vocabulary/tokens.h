@@ -4,7 +4,10 @@
 // a new gauge adds the tokens it reads here.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <iterator>
 
 #include "panel_abi/records.h"
 
@@ -151,11 +154,27 @@ inline constexpr TokenInfo kTokens[] = {
 #undef PANEL_TOKEN_INFO
 };
 
+// The list in the order of the numbers, for finding a token by halving: the host and the
+// aircraft ask for a token's form every time a value is read or set.
+inline constexpr auto kTokensByNumber = [] {
+    std::array<TokenInfo, std::size(kTokens)> sorted{};
+    std::copy(std::begin(kTokens), std::end(kTokens), sorted.begin());
+    std::sort(sorted.begin(), sorted.end(), [](const TokenInfo& a, const TokenInfo& b) { return a.id < b.id; });
+    return sorted;
+}();
+static_assert(
+    [] {
+        for (size_t index = 1; index < kTokensByNumber.size(); ++index)
+            if (kTokensByNumber[index - 1].id == kTokensByNumber[index].id) return false;
+        return true;
+    }(),
+    "every token has a number of its own");
+
 // The facts of a known token; null for a token outside the list.
 constexpr const TokenInfo* token_info(uint32_t id) {
-    for (const TokenInfo& info : kTokens)
-        if (info.id == id) return &info;
-    return nullptr;
+    const auto found = std::lower_bound(kTokensByNumber.begin(), kTokensByNumber.end(), id,
+                                        [](const TokenInfo& info, uint32_t wanted) { return info.id < wanted; });
+    return found != kTokensByNumber.end() && found->id == id ? &*found : nullptr;
 }
 
 // The form of a token's value field; tokens outside the list are numbers.
