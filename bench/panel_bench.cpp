@@ -4,7 +4,7 @@
 //   panel_bench --modules DIR --panel FILE            drawing and frame figures
 //   panel_bench --modules DIR --panel FILE --process  start-up time and resident memory of a
 //                                                     fresh panel after 1000 frames
-//   --whole-frames  every frame drawn from scratch and handed over whole, as a window that
+//   --whole-frames  every frame drawn whole and handed over whole, as a window that
 //                   does not follow changes would: the figures to compare with
 #include <sys/resource.h>
 #include <unistd.h>

@@ -75,6 +75,19 @@ std::string fault_line(const panel_host::GaugeFault& fault) {
            " (instance " + std::to_string(fault.instance) + "): " + fault.call + ": " + fault.cause;
 }
 
+// The rectangles of a region filled with a grey (0 is black).
+void fill_region(cairo_t* cr, const cairo_region_t* region, double grey) {
+    const int count = cairo_region_num_rectangles(region);
+    if (count == 0) return;
+    for (int index = 0; index < count; ++index) {
+        cairo_rectangle_int_t rect;
+        cairo_region_get_rectangle(region, index, &rect);
+        cairo_rectangle(cr, rect.x, rect.y, rect.width, rect.height);
+    }
+    cairo_set_source_rgb(cr, grey, grey, grey);
+    cairo_fill(cr);
+}
+
 // A failed gauge: its box crossed out in red.
 void draw_failed(cairo_t* cr, double x, double y, double width, double height) {
     cairo_save(cr);
@@ -118,48 +131,52 @@ PanelCanvas::~PanelCanvas() {
 
 void PanelCanvas::draw(cairo_t* cr) {
     gather_changes();
-    draw_panel(cr, nullptr);
+    draw_panel(cr, nullptr, true);
 }
 
 void PanelCanvas::draw_unlayered(cairo_t* cr) {
     gather_changes();
-    cairo_save(cr);
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_paint(cr);
-    const auto& windows = panel_.config().windows;
-    const auto& gauges = panel_.gauges();
-    for (size_t window_index = 0; window_index < windows.size(); ++window_index) {
-        if (!panel_.window_visible(window_index)) continue;
-        const PanelWindow& window = windows[window_index];
-        cairo_set_source_rgb(cr, kPanelGrey, kPanelGrey, kPanelGrey);
-        cairo_rectangle(cr, window.x, window.y, window.width, window.height);
-        cairo_fill(cr);
-        for (size_t index = 0; index < gauges.size(); ++index) {
-            const PanelGauge& gauge = gauges[index];
-            if (gauge.window != window_index) continue;
-            const PixelRect placed = placed_rect(gauge);
-            const auto& shown = views_[index].shown;
-            renderer_.draw_elements(cr, gauge.instance, shown, 0, shown.size(), placed.x, placed.y, placed.width,
-                                    placed.height);
-            if (session_.host().faulted(gauge.instance))
-                draw_failed(cr, placed.x, placed.y, placed.width, placed.height);
-        }
-    }
-    cairo_restore(cr);
+    draw_panel(cr, nullptr, false);
 }
 
-void PanelCanvas::draw_panel(cairo_t* cr, const PixelRect* region) {
-    cairo_save(cr);
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_paint(cr);
+void PanelCanvas::draw_panel(cairo_t* cr, const PixelRect* region, bool from_layers) {
     const auto& windows = panel_.config().windows;
     const auto& gauges = panel_.gauges();
+    // The lone gauges copied from their layers this time; what lies beneath them is in the
+    // layer, so it is not painted first.
+    std::vector<bool> from_layer(gauges.size(), false);
+    for (size_t index = 0; index < gauges.size(); ++index)
+        from_layer[index] = from_layers && views_[index].alone && panel_.window_visible(gauges[index].window) &&
+                            (region == nullptr || intersects(*region, placed_rect(gauges[index]))) &&
+                            standing_with_layer_of(index) != nullptr;
+
+    cairo_save(cr);
+    // Black where no window is shown.
+    const cairo_rectangle_int_t whole{0, 0, canvas_width_, canvas_height_};
+    cairo_region_t* bare = cairo_region_create_rectangle(&whole);
     for (size_t window_index = 0; window_index < windows.size(); ++window_index) {
         if (!panel_.window_visible(window_index)) continue;
         const PanelWindow& window = windows[window_index];
-        cairo_set_source_rgb(cr, kPanelGrey, kPanelGrey, kPanelGrey);
-        cairo_rectangle(cr, window.x, window.y, window.width, window.height);
-        cairo_fill(cr);
+        const cairo_rectangle_int_t shown{window.x, window.y, window.width, window.height};
+        cairo_region_subtract_rectangle(bare, &shown);
+    }
+    fill_region(cr, bare, 0.0);
+    cairo_region_destroy(bare);
+
+    for (size_t window_index = 0; window_index < windows.size(); ++window_index) {
+        if (!panel_.window_visible(window_index)) continue;
+        const PanelWindow& window = windows[window_index];
+        const cairo_rectangle_int_t shown{window.x, window.y, window.width, window.height};
+        cairo_region_t* open = cairo_region_create_rectangle(&shown);
+        for (size_t index = 0; index < gauges.size(); ++index) {
+            if (gauges[index].window != window_index || !from_layer[index]) continue;
+            const PixelRect placed = placed_rect(gauges[index]);
+            const cairo_rectangle_int_t covered{placed.x, placed.y, placed.width, placed.height};
+            cairo_region_subtract_rectangle(open, &covered);
+        }
+        fill_region(cr, open, kPanelGrey);
+        cairo_region_destroy(open);
+
         for (size_t index = 0; index < gauges.size(); ++index) {
             const PanelGauge& gauge = gauges[index];
             if (gauge.window != window_index) continue;
@@ -167,18 +184,16 @@ void PanelCanvas::draw_panel(cairo_t* cr, const PixelRect* region) {
             if (region != nullptr && !intersects(*region, placed)) continue;
             PlacedView& view = views_[index];
             size_t first = 0;
-            if (view.alone) {
-                if (cairo_surface_t* standing = standing_with_layer_of(index)) {
-                    // The layer holds everything beneath the gauge too: a plain copy.
-                    cairo_save(cr);
-                    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-                    cairo_set_source_surface(cr, standing, 0, 0);
-                    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-                    cairo_rectangle(cr, placed.x, placed.y, placed.width, placed.height);
-                    cairo_fill(cr);
-                    cairo_restore(cr);
-                    first = view.standing;
-                }
+            if (from_layer[index]) {
+                // The layer holds everything beneath the gauge too: a plain copy.
+                cairo_save(cr);
+                cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+                cairo_set_source_surface(cr, standing_, 0, 0);
+                cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+                cairo_rectangle(cr, placed.x, placed.y, placed.width, placed.height);
+                cairo_fill(cr);
+                cairo_restore(cr);
+                first = view.standing;
             }
             renderer_.draw_elements(cr, gauge.instance, view.shown, first, view.shown.size(), placed.x, placed.y,
                                     placed.width, placed.height);
@@ -203,17 +218,14 @@ cairo_surface_t* PanelCanvas::standing_with_layer_of(size_t gauge_index) {
     }
     if (view.layer_current) return standing_;
     const PanelGauge& gauge = panel_.gauges()[gauge_index];
-    const PanelWindow& window = panel_.config().windows[gauge.window];
     const PixelRect placed = placed_rect(gauge);
-    // What lies beneath the gauge and its standing elements, drawn as draw_unlayered draws them.
+    // What lies beneath the gauge (its window's grey, as it lies inside its window) and its
+    // standing elements, drawn as draw_unlayered draws them.
     cairo_t* cr = cairo_create(standing_);
     cairo_rectangle(cr, placed.x, placed.y, placed.width, placed.height);
     cairo_clip(cr);
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_paint(cr);
     cairo_set_source_rgb(cr, kPanelGrey, kPanelGrey, kPanelGrey);
-    cairo_rectangle(cr, window.x, window.y, window.width, window.height);
-    cairo_fill(cr);
+    cairo_paint(cr);
     renderer_.draw_elements(cr, gauge.instance, view.shown, 0, view.standing, placed.x, placed.y, placed.width,
                             placed.height);
     cairo_destroy(cr);
@@ -317,30 +329,27 @@ PixelRect PanelCanvas::placed_rect(const PanelGauge& gauge) const {
     return {window.x + gauge.x, window.y + gauge.y, gauge.width, gauge.height};
 }
 
-// Turned and scaled pictures are sampled by stepping from where their drawing starts: along
-// each row for a shrunk picture, and also from row to row for an enlarged or a turned one. A
-// region drawn from a different starting column or row can land a sample a rounding step away.
-// Rectangles are therefore widened to the whole width of every gauge they touch, to the whole
-// gauge when it is drawn enlarged or draws a turned picture, and overlapping ones joined, until
-// they settle.
+// A picture drawn shifted, turned or gently scaled is sampled between its four nearest pixels
+// at a place worked out afresh for every pixel: a part of it drawn alone comes out as it does
+// when all of it is drawn. A much shrunk picture goes through a filter that steps along each
+// row from where its drawing starts, and an enlarged gauge's pictures step from row to row as
+// well; a region drawn from another starting column or row could land a sample a rounding
+// step away. Rectangles are therefore widened to the whole width of every shrunk gauge they
+// touch and to the whole of every enlarged one, and overlapping ones joined, until they settle.
 std::vector<PixelRect> PanelCanvas::whole_gauge_rows(std::vector<PixelRect> rects) const {
     bool widened = true;
     while (widened) {
         widened = false;
         rects = merged(std::move(rects));
         for (PixelRect& rect : rects)
-            for (size_t index = 0; index < panel_.gauges().size(); ++index) {
-                const PanelGauge& gauge = panel_.gauges()[index];
+            for (const PanelGauge& gauge : panel_.gauges()) {
                 if (!panel_.window_visible(gauge.window)) continue;
+                if (gauge.width == gauge.design_width && gauge.height == gauge.design_height) continue;
                 const PixelRect placed = placed_rect(gauge);
                 if (!intersects(rect, placed)) continue;
-                // A gauge shrunk along either axis is drawn through a filter that starts each
-                // row afresh; one only enlarged steps from row to row as well.
-                const bool enlarged = (gauge.width != gauge.design_width || gauge.height != gauge.design_height) &&
-                                      gauge.width >= gauge.design_width && gauge.height >= gauge.design_height;
-                const bool turned = draws_turned_picture(index);
-                const PixelRect reach = enlarged || turned ? bounding(rect, placed)
-                                               : bounding(rect, {placed.x, rect.y, placed.width, rect.height});
+                const bool enlarged = gauge.width >= gauge.design_width && gauge.height >= gauge.design_height;
+                const PixelRect reach = enlarged ? bounding(rect, placed)
+                                                 : bounding(rect, {placed.x, rect.y, placed.width, rect.height});
                 if (reach.x != rect.x || reach.y != rect.y || reach.width != rect.width || reach.height != rect.height) {
                     rect = reach;
                     widened = true;
@@ -348,15 +357,6 @@ std::vector<PixelRect> PanelCanvas::whole_gauge_rows(std::vector<PixelRect> rect
             }
     }
     return rects;
-}
-
-bool PanelCanvas::draws_turned_picture(size_t gauge_index) const {
-    for (const panel_host::ElementState& state : views_[gauge_index].shown) {
-        if (!state.drawn || state.hidden) continue;
-        if (state.kind == panel_abi::kNeedle && state.needle_placed) return true;
-        if (state.kind == panel_abi::kSprite && state.sprite_rotation != 0.0) return true;
-    }
-    return false;
 }
 
 std::vector<PixelRect> PanelCanvas::draw_changes(cairo_surface_t* canvas, const std::vector<PixelRect>& also) {
@@ -376,7 +376,7 @@ std::vector<PixelRect> PanelCanvas::draw_changes(cairo_surface_t* canvas, const 
         cairo_t* cr = cairo_create(canvas);
         cairo_rectangle(cr, rect.x, rect.y, rect.width, rect.height);
         cairo_clip(cr);
-        draw_panel(cr, &rect);
+        draw_panel(cr, &rect, true);
         cairo_destroy(cr);
         drawn.push_back(rect);
     }

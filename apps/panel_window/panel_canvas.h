@@ -122,12 +122,11 @@ private:
     // The standing canvas with the gauge's layer on it, drawn again first when out of date;
     // null when there is no memory for it.
     cairo_surface_t* standing_with_layer_of(size_t gauge_index);
-    // The panel as draw() paints it, limited to the gauges that touch `region` when one is
-    // given (the caller clips to it).
-    void draw_panel(cairo_t* cr, const PixelRect* region);
+    // The panel as draw() paints it (or as draw_unlayered() does, without `from_layers`),
+    // limited to the gauges that touch `region` when one is given (the caller clips to it).
+    void draw_panel(cairo_t* cr, const PixelRect* region, bool from_layers);
     PixelRect placed_rect(const panel_view::PanelGauge& gauge) const;
     std::vector<PixelRect> whole_gauge_rows(std::vector<PixelRect> rects) const;
-    bool draws_turned_picture(size_t gauge_index) const;
 
     panel_apps::PanelSession session_;
     panel_view::Panel panel_;

@@ -53,6 +53,11 @@ TEST_P(AcceptedBitmap, DecodesSizeDepthAndEveryPixel) {
     EXPECT_EQ(decoded.bitmap.height, plan.height);
     EXPECT_EQ(decoded.bitmap.bits_per_pixel, plan.bits);
     EXPECT_EQ(decoded.bitmap.pixels, expected_argb(plan));
+    // Measuring without decoding gives the same size.
+    const panel_host::BitmapMeasure measure = panel_host::measure_bmp(bytes);
+    ASSERT_TRUE(measure.ok());
+    EXPECT_EQ(measure.width, plan.width);
+    EXPECT_EQ(measure.height, plan.height);
 }
 
 BmpPlan with(BmpPlan plan, const std::function<void(BmpPlan&)>& change) {
@@ -104,6 +109,8 @@ TEST_P(RejectedBitmap, FailsWithItsReason) {
     EXPECT_EQ(decoded.error, GetParam().expected)
         << "got: " << panel_host::describe(decoded.error);
     EXPECT_TRUE(decoded.bitmap.pixels.empty());
+    // Measuring rejects it for the same reason.
+    EXPECT_EQ(panel_host::measure_bmp(exact).error, GetParam().expected);
 }
 
 auto set_u32(size_t at, uint32_t value) {
@@ -208,7 +215,11 @@ TEST(BitmapDecode, AnyDamagedHeaderByteIsSafe) {
                 Bytes damaged = whole;
                 damaged[at] = value;
                 const panel_host::DecodedBitmap decoded = decode_bmp(damaged);
+                const panel_host::BitmapMeasure measure = panel_host::measure_bmp(damaged);
+                EXPECT_EQ(measure.error, decoded.error) << "byte " << at << " = " << int{value};
                 if (!decoded.ok()) continue;
+                EXPECT_EQ(measure.width, decoded.bitmap.width);
+                EXPECT_EQ(measure.height, decoded.bitmap.height);
                 EXPECT_EQ(decoded.bitmap.pixels.size(),
                           static_cast<size_t>(decoded.bitmap.width) * decoded.bitmap.height)
                     << "byte " << at << " = " << int{value};

@@ -1,5 +1,7 @@
 #include "panel_host/bitmap.h"
 
+#include <array>
+
 namespace panel_host {
 
 namespace {
@@ -71,64 +73,120 @@ BitmapError check_info_header(const InfoHeader& info) {
 
 DecodedBitmap failure(BitmapError error) { return DecodedBitmap{.bitmap = {}, .error = error}; }
 
-}  // namespace
+// Where a picture's palette and pixel rows stand in its bytes, as its headers give them.
+struct Layout {
+    InfoHeader info{};
+    size_t palette_at = 0;
+    uint32_t palette_colours = 0;  // 0 for a 24-bit picture
+    size_t pixels_at = 0;
+    size_t width = 0;
+    size_t rows = 0;
+    size_t row_size = 0;  // bytes of a stored row, padded to four
+    bool top_down = false;
+};
 
-DecodedBitmap decode_bmp(std::span<const unsigned char> bytes) {
-    if (bytes.size() < kFileHeaderSize + 4) return failure(BitmapError::truncated);
-    if (bytes[0] != 'B' || bytes[1] != 'M') return failure(BitmapError::not_a_bmp);
+// Checks the headers, and that the palette and every pixel row lie within the bytes.
+BitmapError read_layout(std::span<const unsigned char> bytes, Layout& layout) {
+    if (bytes.size() < kFileHeaderSize + 4) return BitmapError::truncated;
+    if (bytes[0] != 'B' || bytes[1] != 'M') return BitmapError::not_a_bmp;
     const uint32_t header_size = read_u32(bytes, kInfoHeaderAt);
-    if (!known_header_size(header_size)) return failure(BitmapError::unsupported_header);
-    if (bytes.size() < kFileHeaderSize + size_t{header_size}) return failure(BitmapError::truncated);
+    if (!known_header_size(header_size)) return BitmapError::unsupported_header;
+    if (bytes.size() < kFileHeaderSize + size_t{header_size}) return BitmapError::truncated;
 
     const InfoHeader info = read_info_header(bytes);
-    if (const BitmapError error = check_info_header(info); error != BitmapError::none)
-        return failure(error);
+    if (const BitmapError error = check_info_header(info); error != BitmapError::none) return error;
 
     // 8-bit pictures carry their palette (0 colours used means all 256) after the headers.
     const bool palettised = info.bits_per_pixel == 8;
     const uint32_t palette_colours =
         !palettised ? 0 : (info.colours_used == 0 ? kLargestPalette : info.colours_used);
-    if (palette_colours > kLargestPalette) return failure(BitmapError::bad_palette);
+    if (palette_colours > kLargestPalette) return BitmapError::bad_palette;
     const size_t palette_at = kFileHeaderSize + header_size;
     const size_t palette_end = palette_at + 4 * size_t{palette_colours};
-    if (bytes.size() < palette_end) return failure(BitmapError::truncated);
+    if (bytes.size() < palette_end) return BitmapError::truncated;
 
     const uint32_t pixel_offset = read_u32(bytes, kPixelOffsetAt);
-    if (pixel_offset < palette_end) return failure(BitmapError::bad_pixel_offset);
+    if (pixel_offset < palette_end) return BitmapError::bad_pixel_offset;
     const size_t width = static_cast<size_t>(info.width);
     const size_t rows = static_cast<size_t>(info.height < 0 ? -int64_t{info.height} : info.height);
     const size_t row_size = (width * info.bits_per_pixel + 31) / 32 * 4;
     // Sides are at most kLargestBitmapSide, so none of these sizes overflows.
     if (bytes.size() < size_t{pixel_offset} || bytes.size() - pixel_offset < row_size * rows)
-        return failure(BitmapError::truncated);
+        return BitmapError::truncated;
 
-    std::vector<uint32_t> palette;
-    for (uint32_t i = 0; i < palette_colours; ++i) {
-        const size_t at = palette_at + 4 * size_t{i};  // blue, green, red, unused
-        palette.push_back(argb(bytes[at + 2], bytes[at + 1], bytes[at]));
+    layout = Layout{.info = info,
+                    .palette_at = palette_at,
+                    .palette_colours = palette_colours,
+                    .pixels_at = pixel_offset,
+                    .width = width,
+                    .rows = rows,
+                    .row_size = row_size,
+                    .top_down = info.height < 0};
+    return BitmapError::none;
+}
+
+const unsigned char* stored_row(std::span<const unsigned char> bytes, const Layout& layout, size_t y) {
+    const size_t stored = layout.top_down ? y : layout.rows - 1 - y;
+    return bytes.data() + layout.pixels_at + stored * layout.row_size;
+}
+
+// True when every pixel of a palettised picture names a colour its palette has.
+bool indices_within_palette(std::span<const unsigned char> bytes, const Layout& layout) {
+    if (layout.palette_colours == 0 || layout.palette_colours == kLargestPalette) return true;
+    for (size_t y = 0; y < layout.rows; ++y) {
+        const unsigned char* row = stored_row(bytes, layout, y);
+        for (size_t x = 0; x < layout.width; ++x)
+            if (row[x] >= layout.palette_colours) return false;
     }
+    return true;
+}
 
-    DecodedBitmap decoded;
-    Bitmap& bitmap = decoded.bitmap;
-    bitmap.width = info.width;
-    bitmap.height = static_cast<int>(rows);
-    bitmap.bits_per_pixel = static_cast<int>(info.bits_per_pixel);
-    bitmap.pixels.reserve(width * rows);
-    const bool top_down = info.height < 0;
-    for (size_t y = 0; y < rows; ++y) {
-        const size_t stored_row = top_down ? y : rows - 1 - y;
-        const size_t row_at = pixel_offset + stored_row * row_size;
-        for (size_t x = 0; x < width; ++x) {
-            if (palettised) {
-                const unsigned char index = bytes[row_at + x];
-                if (index >= palette.size()) return failure(BitmapError::index_outside_palette);
-                bitmap.pixels.push_back(palette[index]);
-            } else {
-                const size_t at = row_at + 3 * x;  // blue, green, red
-                bitmap.pixels.push_back(argb(bytes[at + 2], bytes[at + 1], bytes[at]));
+}  // namespace
+
+BitmapMeasure measure_bmp(std::span<const unsigned char> bytes) {
+    Layout layout;
+    BitmapError error = read_layout(bytes, layout);
+    if (error == BitmapError::none && !indices_within_palette(bytes, layout)) error = BitmapError::index_outside_palette;
+    if (error != BitmapError::none) return {.error = error};
+    return {.width = static_cast<int>(layout.width), .height = static_cast<int>(layout.rows)};
+}
+
+BitmapError decode_bmp_into(std::span<const unsigned char> bytes, uint32_t* rows, size_t stride) {
+    Layout layout;
+    if (const BitmapError error = read_layout(bytes, layout); error != BitmapError::none) return error;
+    std::array<uint32_t, kLargestPalette> palette{};
+    for (uint32_t i = 0; i < layout.palette_colours; ++i) {
+        const size_t at = layout.palette_at + 4 * size_t{i};  // blue, green, red, unused
+        palette[i] = argb(bytes[at + 2], bytes[at + 1], bytes[at]);
+    }
+    for (size_t y = 0; y < layout.rows; ++y) {
+        const unsigned char* row = stored_row(bytes, layout, y);
+        uint32_t* out = rows + y * stride;
+        if (layout.palette_colours != 0) {
+            for (size_t x = 0; x < layout.width; ++x) {
+                const unsigned char index = row[x];
+                if (index >= layout.palette_colours) return BitmapError::index_outside_palette;
+                out[x] = palette[index];
             }
+        } else {
+            // Blue, green, red.
+            for (size_t x = 0; x < layout.width; ++x) out[x] = argb(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
         }
     }
+    return BitmapError::none;
+}
+
+DecodedBitmap decode_bmp(std::span<const unsigned char> bytes) {
+    Layout layout;
+    if (const BitmapError error = read_layout(bytes, layout); error != BitmapError::none) return failure(error);
+    DecodedBitmap decoded;
+    Bitmap& bitmap = decoded.bitmap;
+    bitmap.width = layout.info.width;
+    bitmap.height = static_cast<int>(layout.rows);
+    bitmap.bits_per_pixel = static_cast<int>(layout.info.bits_per_pixel);
+    bitmap.pixels.resize(layout.width * layout.rows);
+    if (const BitmapError error = decode_bmp_into(bytes, bitmap.pixels.data(), layout.width); error != BitmapError::none)
+        return failure(error);
     return decoded;
 }
 

@@ -66,6 +66,10 @@ constexpr int kLongestTickMs = 250;
 std::atomic<int> watchdog_tick_ms{kLongestTickMs};
 
 void watch_calls() {
+    // The watchdog takes no signal: the process's own go to the threads that expect them.
+    sigset_t all;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, nullptr);
     for (;;) {
         std::this_thread::sleep_for(std::chrono::milliseconds(watchdog_tick_ms.load(std::memory_order_relaxed)));
         const int64_t now = monotonic_ns();

@@ -56,9 +56,12 @@ bool DrawnState::update(const std::vector<panel_host::ElementState>& elements,
     if (whole) elements_.resize(elements.size());
     for (size_t index = 0; index < elements.size(); ++index) {
         DrawnElement now = drawn_element(elements[index]);
-        if (now.drawn) now.box = box_of(elements[index]);
         DrawnElement& before = elements_[index];
+        // Where an element's pixels go follows from the rest of what it shows: it is worked
+        // out only for an element that changed.
+        now.box = before.box;
         if (now == before) continue;
+        now.box = now.drawn ? box_of(elements[index]) : DesignBox{};
         if (first_changed != nullptr && index < *first_changed) *first_changed = index;
         if (!whole) {
             if (!before.box.empty()) changed.push_back(before.box);

@@ -1,7 +1,5 @@
 #include "picture_source.h"
 
-#include <cstring>
-
 #include "panel_host/bitmap.h"
 #include "panel_host/module_resources.h"
 
@@ -13,10 +11,10 @@ cairo_surface_t* picture_surface(const panel_abi::ResourceDirectory* resources, 
     if (id < 0) return nullptr;
     const panel_abi::ResourceEntry* entry = find_bitmap(resources, static_cast<uint32_t>(id));
     if (entry == nullptr) return nullptr;
-    const DecodedBitmap decoded = decode_bmp(resource_bytes(*entry));
-    if (!decoded.ok()) return nullptr;
-    const Bitmap& bitmap = decoded.bitmap;
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height);
+    const auto bytes = resource_bytes(*entry);
+    const BitmapMeasure measure = measure_bmp(bytes);
+    if (!measure.ok()) return nullptr;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, measure.width, measure.height);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
         return nullptr;
@@ -24,14 +22,21 @@ cairo_surface_t* picture_surface(const panel_abi::ResourceDirectory* resources, 
     cairo_surface_flush(surface);
     unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < bitmap.height; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
-        for (int x = 0; x < bitmap.width; ++x) {
-            const uint32_t pixel = bitmap.at(x, y);
-            // Fully opaque or fully clear pixels need no premultiplying.
-            row[x] = black_transparent && (pixel & 0x00ffffff) == 0 ? 0 : (pixel | 0xff000000);
-        }
+    // Cairo's rows are whole 32-bit pixels apart; the picture is decoded straight into them.
+    auto* rows = reinterpret_cast<uint32_t*>(data);
+    const size_t row_pixels = static_cast<size_t>(stride) / 4;
+    if (decode_bmp_into(bytes, rows, row_pixels) != BitmapError::none) {
+        cairo_surface_destroy(surface);
+        return nullptr;
     }
+    // Decoded pixels are fully opaque; pure black is made fully clear where asked. Neither
+    // needs premultiplying.
+    if (black_transparent)
+        for (int y = 0; y < measure.height; ++y) {
+            uint32_t* row = rows + static_cast<size_t>(y) * row_pixels;
+            for (int x = 0; x < measure.width; ++x)
+                if ((row[x] & 0x00ffffff) == 0) row[x] = 0;
+        }
     cairo_surface_mark_dirty(surface);
     return surface;
 }

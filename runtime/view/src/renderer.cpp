@@ -302,7 +302,7 @@ DesignBox GaugeRenderer::element_box(InstanceId instance, const ElementState& st
 }
 
 double GaugeRenderer::turn_reach(InstanceId instance, const ElementState& state) {
-    if (state.element == nullptr) return 0;
+    if (state.element == nullptr || (state.kind != kNeedle && state.kind != kSprite)) return 0;
     const panel_abi::ResourceDirectory* resources = host_.resources_of(instance);
     const Element& element = *state.element;
     switch (state.kind) {

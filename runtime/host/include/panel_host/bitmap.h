@@ -43,6 +43,23 @@ inline constexpr int kLargestBitmapSide = 16384;
 
 DecodedBitmap decode_bmp(std::span<const unsigned char> bytes);
 
+// A picture's size without decoding it, after the same checks decode_bmp makes: a picture
+// decode_bmp rejects is rejected here for the same reason.
+struct BitmapMeasure {
+    int width = 0;
+    int height = 0;
+    BitmapError error = BitmapError::none;
+
+    bool ok() const { return error == BitmapError::none; }
+};
+
+BitmapMeasure measure_bmp(std::span<const unsigned char> bytes);
+
+// Decodes into rows the caller holds, `stride` pixels apart, each at least as wide as the
+// picture measures and as many as its height: the same checks and pixels as decode_bmp,
+// without a buffer of its own. On a failure the rows may hold part of the picture.
+BitmapError decode_bmp_into(std::span<const unsigned char> bytes, uint32_t* rows, size_t stride);
+
 const char* describe(BitmapError error);
 
 }  // namespace panel_host
