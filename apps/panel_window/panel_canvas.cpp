@@ -329,27 +329,27 @@ PixelRect PanelCanvas::placed_rect(const PanelGauge& gauge) const {
     return {window.x + gauge.x, window.y + gauge.y, gauge.width, gauge.height};
 }
 
-// A picture drawn shifted, turned or gently scaled is sampled between its four nearest pixels
-// at a place worked out afresh for every pixel: a part of it drawn alone comes out as it does
-// when all of it is drawn. A much shrunk picture goes through a filter that steps along each
-// row from where its drawing starts, and an enlarged gauge's pictures step from row to row as
-// well; a region drawn from another starting column or row could land a sample a rounding
-// step away. Rectangles are therefore widened to the whole width of every shrunk gauge they
-// touch and to the whole of every enlarged one, and overlapping ones joined, until they settle.
-std::vector<PixelRect> PanelCanvas::whole_gauge_rows(std::vector<PixelRect> rects) const {
+// A picture drawn shifted between pixels, turned or scaled is sampled between its pixels, and
+// pixman picks its way of sampling by whether the picture covers all of what is drawn: a part
+// drawn alone can come out a level or two away from the same part drawn with the rest. A
+// gauge that draws such a picture over its layer, or is drawn scaled, is therefore drawn again
+// whole wherever it is touched; the others only where they are. Rectangles are widened so,
+// and overlapping ones joined, until they settle.
+std::vector<PixelRect> PanelCanvas::widened_to_whole_gauges(std::vector<PixelRect> rects) const {
+    const auto& gauges = panel_.gauges();
+    std::vector<bool> drawn_whole(gauges.size());
+    for (size_t index = 0; index < gauges.size(); ++index)
+        drawn_whole[index] = panel_.window_visible(gauges[index].window) && samples_between_pixels(index);
     bool widened = true;
     while (widened) {
         widened = false;
         rects = merged(std::move(rects));
         for (PixelRect& rect : rects)
-            for (const PanelGauge& gauge : panel_.gauges()) {
-                if (!panel_.window_visible(gauge.window)) continue;
-                if (gauge.width == gauge.design_width && gauge.height == gauge.design_height) continue;
-                const PixelRect placed = placed_rect(gauge);
+            for (size_t index = 0; index < gauges.size(); ++index) {
+                if (!drawn_whole[index]) continue;
+                const PixelRect placed = placed_rect(gauges[index]);
                 if (!intersects(rect, placed)) continue;
-                const bool enlarged = gauge.width >= gauge.design_width && gauge.height >= gauge.design_height;
-                const PixelRect reach = enlarged ? bounding(rect, placed)
-                                                 : bounding(rect, {placed.x, rect.y, placed.width, rect.height});
+                const PixelRect reach = bounding(rect, placed);
                 if (reach.x != rect.x || reach.y != rect.y || reach.width != rect.width || reach.height != rect.height) {
                     rect = reach;
                     widened = true;
@@ -357,6 +357,24 @@ std::vector<PixelRect> PanelCanvas::whole_gauge_rows(std::vector<PixelRect> rect
             }
     }
     return rects;
+}
+
+bool PanelCanvas::samples_between_pixels(size_t gauge_index) const {
+    const PanelGauge& gauge = panel_.gauges()[gauge_index];
+    if (gauge.width != gauge.design_width || gauge.height != gauge.design_height) return true;
+    const PlacedView& view = views_[gauge_index];
+    // What the layer holds is copied, not sampled.
+    const size_t first = view.alone ? view.standing : 0;
+    for (size_t index = first; index < view.shown.size(); ++index) {
+        const panel_host::ElementState& state = view.shown[index];
+        if (!state.drawn || state.hidden) continue;
+        if (state.kind == panel_abi::kNeedle && state.needle_placed) return true;
+        if (state.kind == panel_abi::kSprite) return true;
+        if (state.kind == panel_abi::kSlider &&
+            (state.slider_x != std::floor(state.slider_x) || state.slider_y != std::floor(state.slider_y)))
+            return true;
+    }
+    return false;
 }
 
 std::vector<PixelRect> PanelCanvas::draw_changes(cairo_surface_t* canvas, const std::vector<PixelRect>& also) {
@@ -370,7 +388,7 @@ std::vector<PixelRect> PanelCanvas::draw_changes(cairo_surface_t* canvas, const 
     pending_everything_ = false;
 
     std::vector<PixelRect> drawn;
-    for (PixelRect rect : whole_gauge_rows(std::move(rects))) {
+    for (PixelRect rect : widened_to_whole_gauges(std::move(rects))) {
         rect = clipped(rect, canvas_width_, canvas_height_);
         if (rect.width <= 0 || rect.height <= 0) continue;
         cairo_t* cr = cairo_create(canvas);

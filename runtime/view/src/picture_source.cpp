@@ -1,5 +1,8 @@
 #include "picture_source.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "panel_host/bitmap.h"
 #include "panel_host/module_resources.h"
 
@@ -39,6 +42,51 @@ cairo_surface_t* picture_surface(const panel_abi::ResourceDirectory* resources, 
         }
     cairo_surface_mark_dirty(surface);
     return surface;
+}
+
+Picture visible_part(cairo_surface_t* whole) {
+    Picture picture;
+    picture.width = cairo_image_surface_get_width(whole);
+    picture.height = cairo_image_surface_get_height(whole);
+    const int stride = cairo_image_surface_get_stride(whole);
+    const unsigned char* data = cairo_image_surface_get_data(whole);
+    int left = picture.width, top = picture.height, right = 0, bottom = 0;
+    for (int y = 0; y < picture.height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+        for (int x = 0; x < picture.width; ++x)
+            if ((row[x] >> 24) != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+                top = std::min(top, y);
+                bottom = y + 1;
+            }
+    }
+    if (right <= left || bottom <= top) {
+        cairo_surface_destroy(whole);
+        return picture;
+    }
+    if (left == 0 && top == 0 && right == picture.width && bottom == picture.height) {
+        picture.surface = whole;
+        return picture;
+    }
+    cairo_surface_t* part = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, right - left, bottom - top);
+    if (cairo_surface_status(part) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(part);
+        picture.surface = whole;
+        return picture;
+    }
+    cairo_surface_flush(part);
+    unsigned char* to = cairo_image_surface_get_data(part);
+    const int part_stride = cairo_image_surface_get_stride(part);
+    for (int y = top; y < bottom; ++y)
+        std::memcpy(to + static_cast<size_t>(y - top) * part_stride, data + static_cast<size_t>(y) * stride + left * 4,
+                    static_cast<size_t>(right - left) * 4);
+    cairo_surface_mark_dirty(part);
+    cairo_surface_destroy(whole);
+    picture.surface = part;
+    picture.x = left;
+    picture.y = top;
+    return picture;
 }
 
 int32_t case_picture_id(const panel_abi::ResourceDirectory* resources, int32_t first_id, int icon_case) {

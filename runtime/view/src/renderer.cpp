@@ -58,8 +58,12 @@ double least_scale(cairo_t* cr) {
 
 // A picture that lands on whole pixels is copied; a turned, shifted or gently scaled one is
 // sampled between its nearest pixels; a much shrunk one is filtered.
-void paint_at(cairo_t* cr, cairo_surface_t* surface, double x, double y) {
-    cairo_set_source_surface(cr, surface, x, y);
+void paint_at(cairo_t* cr, const Picture& picture, double x, double y) {
+    if (picture.surface == nullptr) return;
+    // The visible part stands where it stands in the whole picture.
+    x += picture.x;
+    y += picture.y;
+    cairo_set_source_surface(cr, picture.surface, x, y);
     cairo_filter_t filter = CAIRO_FILTER_GOOD;
     if (lands_on_whole_pixels(cr, x, y))
         filter = CAIRO_FILTER_NEAREST;
@@ -156,8 +160,8 @@ TextLayoutKey layout_key(cairo_t* cr, const TextString& text, const std::string&
 GaugeRenderer::GaugeRenderer(const PanelHost& host) : host_(host) { install_font_aliases(); }
 
 GaugeRenderer::~GaugeRenderer() {
-    for (auto& [key, surface] : pictures_)
-        if (surface != nullptr) cairo_surface_destroy(surface);
+    for (auto& [key, kept] : pictures_)
+        if (kept && kept->surface != nullptr) cairo_surface_destroy(kept->surface);
     for (auto& [element, kept] : texts_)
         if (kept.layout.face != nullptr) cairo_font_face_destroy(kept.layout.face);
 }
@@ -194,17 +198,25 @@ void GaugeRenderer::draw_text(cairo_t* cr, const TextString& text, const std::st
     cairo_restore(cr);
 }
 
-cairo_surface_t* GaugeRenderer::picture(const panel_abi::ResourceDirectory* resources, int32_t id, bool black_transparent) {
+const Picture* GaugeRenderer::picture(const panel_abi::ResourceDirectory* resources, int32_t id, bool black_transparent) {
     const auto key = std::make_tuple(resources, id, black_transparent);
     auto found = pictures_.find(key);
-    if (found != pictures_.end()) return found->second;
-    cairo_surface_t* surface = resources != nullptr ? picture_surface(resources, id, black_transparent) : nullptr;
-    pictures_[key] = surface;
-    return surface;
+    if (found == pictures_.end()) {
+        cairo_surface_t* whole = resources != nullptr ? picture_surface(resources, id, black_transparent) : nullptr;
+        std::optional<Picture> kept;
+        // Only a picture with clear pixels can have a clear border to leave out.
+        if (whole != nullptr)
+            kept = black_transparent ? visible_part(whole)
+                                     : Picture{.surface = whole,
+                                               .width = cairo_image_surface_get_width(whole),
+                                               .height = cairo_image_surface_get_height(whole)};
+        found = pictures_.emplace(key, kept).first;
+    }
+    return found->second ? &*found->second : nullptr;
 }
 
-cairo_surface_t* GaugeRenderer::case_picture(const panel_abi::ResourceDirectory* resources, int32_t first_id,
-                                             int icon_case, bool black_transparent) {
+const Picture* GaugeRenderer::case_picture(const panel_abi::ResourceDirectory* resources, int32_t first_id,
+                                           int icon_case, bool black_transparent) {
     if (resources == nullptr || icon_case < 0) return nullptr;
     const int32_t id = case_picture_id(resources, first_id, icon_case);
     return id < 0 ? nullptr : picture(resources, id, black_transparent);
@@ -217,44 +229,40 @@ void GaugeRenderer::draw_element(cairo_t* cr, const panel_abi::ResourceDirectory
     const double y = element.position.y;
     switch (state.kind) {
     case kStaticImage:
-        if (cairo_surface_t* surface = picture(resources, element.image_id, transparent))
-            paint_at(cr, surface, x, y);
+        if (const Picture* shown = picture(resources, element.image_id, transparent)) paint_at(cr, *shown, x, y);
         break;
     case kIcon:
-        if (cairo_surface_t* surface = case_picture(resources, element.image_id, state.icon_case, transparent))
-            paint_at(cr, surface, x, y);
+        if (const Picture* shown = case_picture(resources, element.image_id, state.icon_case, transparent))
+            paint_at(cr, *shown, x, y);
         break;
     case kSlider:
-        if (cairo_surface_t* surface = picture(resources, element.image_id, transparent))
-            paint_at(cr, surface, x + state.slider_x, y + state.slider_y);
+        if (const Picture* shown = picture(resources, element.image_id, transparent))
+            paint_at(cr, *shown, x + state.slider_x, y + state.slider_y);
         break;
     case kNeedle:
-        if (cairo_surface_t* surface = picture(resources, element.image_id, transparent)) {
+        if (const Picture* shown = picture(resources, element.image_id, transparent)) {
             cairo_save(cr);
             cairo_translate(cr, x, y);
             cairo_rotate(cr, state.needle_angle * kDegrees);
-            paint_at(cr, surface, -element.offset.x, -element.offset.y);
+            paint_at(cr, *shown, -element.offset.x, -element.offset.y);
             cairo_restore(cr);
         }
         break;
     case kSprite: {
-        cairo_surface_t* texture = picture(resources, element.image_id, transparent);
-        cairo_surface_t* window = picture(resources, element.image_id + 1, true);
+        const Picture* texture = picture(resources, element.image_id, transparent);
+        const Picture* window = picture(resources, element.image_id + 1, true);
         if (texture == nullptr || window == nullptr) break;
-        const int window_width = cairo_image_surface_get_width(window);
-        const int window_height = cairo_image_surface_get_height(window);
         cairo_save(cr);
-        cairo_rectangle(cr, x, y, window_width, window_height);
+        cairo_rectangle(cr, x, y, window->width, window->height);
         cairo_clip(cr);
         // The texture's centre sits on the offset point; it shifts along its own axes, then
         // turns about that point, counterclockwise for positive values.
         cairo_translate(cr, element.offset.x, element.offset.y);
         cairo_rotate(cr, -state.sprite_rotation * kDegrees);
         cairo_translate(cr, state.sprite_x, state.sprite_y);
-        paint_at(cr, texture, -cairo_image_surface_get_width(texture) / 2.0,
-                 -cairo_image_surface_get_height(texture) / 2.0);
+        paint_at(cr, *texture, -texture->width / 2.0, -texture->height / 2.0);
         cairo_restore(cr);
-        paint_at(cr, window, x, y);
+        paint_at(cr, *window, x, y);
         break;
     }
     case kTextString:
@@ -266,9 +274,13 @@ void GaugeRenderer::draw_element(cairo_t* cr, const panel_abi::ResourceDirectory
 
 namespace {
 
-DesignBox picture_box(cairo_surface_t* surface, double x, double y) {
-    if (surface == nullptr) return {};
-    return {x, y, x + cairo_image_surface_get_width(surface), y + cairo_image_surface_get_height(surface)};
+// Where a picture drawn at (x, y) puts visible pixels.
+DesignBox picture_box(const Picture* picture, double x, double y) {
+    if (picture == nullptr || picture->surface == nullptr) return {};
+    const double left = x + picture->x;
+    const double top = y + picture->y;
+    return {left, top, left + cairo_image_surface_get_width(picture->surface),
+            top + cairo_image_surface_get_height(picture->surface)};
 }
 
 }  // namespace
@@ -292,7 +304,12 @@ DesignBox GaugeRenderer::element_box(InstanceId instance, const ElementState& st
         if (radius <= 0) return {};
         return {x - radius, y - radius, x + radius, y + radius};
     }
-    case kSprite: return picture_box(picture(resources, element.image_id + 1, true), x, y);
+    case kSprite: {
+        // The texture shows through the clear parts of its window: the whole window counts.
+        const Picture* window = picture(resources, element.image_id + 1, true);
+        if (window == nullptr) return {};
+        return {x, y, x + window->width, y + window->height};
+    }
     case kTextString: {
         const auto& text = *reinterpret_cast<const TextString*>(state.element);
         return {x, y, x + text.box.width, y + text.box.height};
@@ -307,22 +324,23 @@ double GaugeRenderer::turn_reach(InstanceId instance, const ElementState& state)
     const Element& element = *state.element;
     switch (state.kind) {
     case kNeedle: {
-        cairo_surface_t* surface = picture(resources, element.image_id, (element.image_flags & kImageBlackTransparent) != 0);
-        if (surface == nullptr) return 0;
-        const double width = cairo_image_surface_get_width(surface);
-        const double height = cairo_image_surface_get_height(surface);
-        const double reach_x = std::max(std::abs(double(element.offset.x)), std::abs(width - element.offset.x));
-        const double reach_y = std::max(std::abs(double(element.offset.y)), std::abs(height - element.offset.y));
-        return std::hypot(reach_x, reach_y);
+        // The farthest corner of its visible part from the pivot.
+        const Picture* shown = picture(resources, element.image_id, (element.image_flags & kImageBlackTransparent) != 0);
+        if (shown == nullptr || shown->surface == nullptr) return 0;
+        const double left = shown->x - element.offset.x;
+        const double top = shown->y - element.offset.y;
+        const double right = left + cairo_image_surface_get_width(shown->surface);
+        const double bottom = top + cairo_image_surface_get_height(shown->surface);
+        return std::hypot(std::max(std::abs(left), std::abs(right)), std::max(std::abs(top), std::abs(bottom)));
     }
     case kSprite: {
         // The texture turns about the offset point; what is seen of it lies in the window.
-        cairo_surface_t* window = picture(resources, element.image_id + 1, true);
+        const Picture* window = picture(resources, element.image_id + 1, true);
         if (window == nullptr) return 0;
         const double left = element.position.x - element.offset.x;
         const double top = element.position.y - element.offset.y;
-        const double right = left + cairo_image_surface_get_width(window);
-        const double bottom = top + cairo_image_surface_get_height(window);
+        const double right = left + window->width;
+        const double bottom = top + window->height;
         return std::hypot(std::max(std::abs(left), std::abs(right)), std::max(std::abs(top), std::abs(bottom)));
     }
     default: return 0;

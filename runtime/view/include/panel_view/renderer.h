@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -14,6 +15,7 @@
 
 #include "panel_host/panel_host.h"
 #include "panel_view/drawn_state.h"
+#include "panel_view/picture.h"
 
 namespace panel_view {
 
@@ -74,11 +76,11 @@ public:
     cairo_surface_t* draw_alone(InstanceId instance);
 
 private:
-    // The module's bitmap of that id as a surface, pure black made transparent when asked;
-    // null when the module has no such bitmap.
-    cairo_surface_t* picture(const panel_abi::ResourceDirectory* resources, int32_t id, bool black_transparent);
-    cairo_surface_t* case_picture(const panel_abi::ResourceDirectory* resources, int32_t first_id, int icon_case,
-                                  bool black_transparent);
+    // The module's bitmap of that id, pure black made transparent when asked; null when the
+    // module has no such bitmap.
+    const Picture* picture(const panel_abi::ResourceDirectory* resources, int32_t id, bool black_transparent);
+    const Picture* case_picture(const panel_abi::ResourceDirectory* resources, int32_t first_id, int icon_case,
+                                bool black_transparent);
     void draw_element(cairo_t* cr, const panel_abi::ResourceDirectory* resources, const ElementState& state);
     // A text in its box; its layout is kept while what it depends on stays the same.
     void draw_text(cairo_t* cr, const panel_abi::TextString& text, const std::string& shown);
@@ -89,7 +91,8 @@ private:
     };
 
     const PanelHost& host_;
-    std::map<std::tuple<const panel_abi::ResourceDirectory*, int32_t, bool>, cairo_surface_t*> pictures_;
+    // Every bitmap asked for, kept; one the module does not have is kept as none.
+    std::map<std::tuple<const panel_abi::ResourceDirectory*, int32_t, bool>, std::optional<Picture>> pictures_;
     std::unordered_map<const panel_abi::TextString*, KeptText> texts_;
 };
 
