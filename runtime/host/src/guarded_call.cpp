@@ -46,7 +46,7 @@ int64_t monotonic_ns() {
     return int64_t{now.tv_sec} * 1000000000 + now.tv_nsec;
 }
 
-// The time budget costs a call two clock readings and no system call: each thread that makes
+// The time budget costs a call one clock reading and no system call: each thread that makes
 // guarded calls has a slot holding the deadline of the call under way, and one watchdog
 // thread looks at the slots a few times per budget and signals a thread whose call is late.
 struct Watch {
