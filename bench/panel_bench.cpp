@@ -106,9 +106,11 @@ void start_climbing_turn(panel_window::PanelCanvas& canvas) {
     session.send_key_event({0x10237, 0});
 }
 
+// The selected heading a quarter turn ahead, set as a pilot's knob sets it: through the
+// aircraft, which owns it.
 void keep_turning(panel_window::PanelCanvas& canvas) {
-    auto& store = canvas.session().store();
-    store.set_number(0x6b, std::fmod(store.number(0x51) + 90.0, 360.0));  // selected heading
+    auto& session = canvas.session();
+    session.set_number(0x6b, std::fmod(session.store().number(0x51) + 90.0, 360.0));
 }
 
 // Mean time of one whole frame: the aircraft and every gauge, drawing what changed, and the

@@ -329,54 +329,6 @@ PixelRect PanelCanvas::placed_rect(const PanelGauge& gauge) const {
     return {window.x + gauge.x, window.y + gauge.y, gauge.width, gauge.height};
 }
 
-// A picture drawn shifted between pixels, turned or scaled is sampled between its pixels, and
-// pixman picks its way of sampling by whether the picture covers all of what is drawn: a part
-// drawn alone can come out a level or two away from the same part drawn with the rest. A
-// gauge that draws such a picture over its layer, or is drawn scaled, is therefore drawn again
-// whole wherever it is touched; the others only where they are. Rectangles are widened so,
-// and overlapping ones joined, until they settle.
-std::vector<PixelRect> PanelCanvas::widened_to_whole_gauges(std::vector<PixelRect> rects) const {
-    const auto& gauges = panel_.gauges();
-    std::vector<bool> drawn_whole(gauges.size());
-    for (size_t index = 0; index < gauges.size(); ++index)
-        drawn_whole[index] = panel_.window_visible(gauges[index].window) && samples_between_pixels(index);
-    bool widened = true;
-    while (widened) {
-        widened = false;
-        rects = merged(std::move(rects));
-        for (PixelRect& rect : rects)
-            for (size_t index = 0; index < gauges.size(); ++index) {
-                if (!drawn_whole[index]) continue;
-                const PixelRect placed = placed_rect(gauges[index]);
-                if (!intersects(rect, placed)) continue;
-                const PixelRect reach = bounding(rect, placed);
-                if (reach.x != rect.x || reach.y != rect.y || reach.width != rect.width || reach.height != rect.height) {
-                    rect = reach;
-                    widened = true;
-                }
-            }
-    }
-    return rects;
-}
-
-bool PanelCanvas::samples_between_pixels(size_t gauge_index) const {
-    const PanelGauge& gauge = panel_.gauges()[gauge_index];
-    if (gauge.width != gauge.design_width || gauge.height != gauge.design_height) return true;
-    const PlacedView& view = views_[gauge_index];
-    // What the layer holds is copied, not sampled.
-    const size_t first = view.alone ? view.standing : 0;
-    for (size_t index = first; index < view.shown.size(); ++index) {
-        const panel_host::ElementState& state = view.shown[index];
-        if (!state.drawn || state.hidden) continue;
-        if (state.kind == panel_abi::kNeedle && state.needle_placed) return true;
-        if (state.kind == panel_abi::kSprite) return true;
-        if (state.kind == panel_abi::kSlider &&
-            (state.slider_x != std::floor(state.slider_x) || state.slider_y != std::floor(state.slider_y)))
-            return true;
-    }
-    return false;
-}
-
 std::vector<PixelRect> PanelCanvas::draw_changes(cairo_surface_t* canvas, const std::vector<PixelRect>& also) {
     gather_changes();
     std::vector<PixelRect> rects = also;
@@ -388,7 +340,10 @@ std::vector<PixelRect> PanelCanvas::draw_changes(cairo_surface_t* canvas, const 
     pending_everything_ = false;
 
     std::vector<PixelRect> drawn;
-    for (PixelRect rect : widened_to_whole_gauges(std::move(rects))) {
+    // A picture sampled between pixels is drawn whole into a picture of its own and copied
+    // from there (see GaugeRenderer), so any part of the canvas drawn alone comes out as
+    // drawing all of it does.
+    for (PixelRect rect : merged(std::move(rects))) {
         rect = clipped(rect, canvas_width_, canvas_height_);
         if (rect.width <= 0 || rect.height <= 0) continue;
         cairo_t* cr = cairo_create(canvas);

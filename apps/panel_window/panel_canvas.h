@@ -126,8 +126,6 @@ private:
     // limited to the gauges that touch `region` when one is given (the caller clips to it).
     void draw_panel(cairo_t* cr, const PixelRect* region, bool from_layers);
     PixelRect placed_rect(const panel_view::PanelGauge& gauge) const;
-    std::vector<PixelRect> widened_to_whole_gauges(std::vector<PixelRect> rects) const;
-    bool samples_between_pixels(size_t gauge_index) const;
 
     panel_apps::PanelSession session_;
     panel_view::Panel panel_;

@@ -56,21 +56,35 @@ double least_scale(cairo_t* cr) {
     return std::min(std::hypot(matrix.xx, matrix.yx), std::hypot(matrix.xy, matrix.yy));
 }
 
-// A picture that lands on whole pixels is copied; a turned, shifted or gently scaled one is
-// sampled between its nearest pixels; a much shrunk one is filtered.
-void paint_at(cairo_t* cr, const Picture& picture, double x, double y) {
-    if (picture.surface == nullptr) return;
-    // The visible part stands where it stands in the whole picture.
-    x += picture.x;
-    y += picture.y;
-    cairo_set_source_surface(cr, picture.surface, x, y);
-    cairo_filter_t filter = CAIRO_FILTER_GOOD;
-    if (lands_on_whole_pixels(cr, x, y))
-        filter = CAIRO_FILTER_NEAREST;
-    else if (least_scale(cr) >= kLeastBilinearScale)
-        filter = CAIRO_FILTER_BILINEAR;
-    cairo_pattern_set_filter(cairo_get_source(cr), filter);
-    cairo_paint(cr);
+// The filter a picture placed at (x, y) is drawn through: none (a copy) when it lands on
+// whole pixels; sampling between its four nearest pixels when it is turned, shifted or gently
+// scaled; averaging every pixel it covers when it is much shrunk.
+cairo_filter_t filter_for(cairo_t* cr, double x, double y) {
+    if (lands_on_whole_pixels(cr, x, y)) return CAIRO_FILTER_NEAREST;
+    return least_scale(cr) >= kLeastBilinearScale ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_GOOD;
+}
+
+// The device-space box, in whole pixels, that a user-space rectangle reaches under a matrix,
+// one pixel wider all round for what sampling spreads.
+void device_box(const cairo_matrix_t& matrix, double x, double y, double width, double height, double box[4]) {
+    double left = HUGE_VAL, top = HUGE_VAL, right = -HUGE_VAL, bottom = -HUGE_VAL;
+    const double corners[4][2] = {{x, y}, {x + width, y}, {x, y + height}, {x + width, y + height}};
+    for (const auto& corner : corners) {
+        double cx = corner[0], cy = corner[1];
+        cairo_matrix_transform_point(&matrix, &cx, &cy);
+        left = std::min(left, cx);
+        top = std::min(top, cy);
+        right = std::max(right, cx);
+        bottom = std::max(bottom, cy);
+    }
+    box[0] = std::floor(left) - 1;
+    box[1] = std::floor(top) - 1;
+    box[2] = std::ceil(right) + 1;
+    box[3] = std::ceil(bottom) + 1;
+}
+
+bool same_matrix(const cairo_matrix_t& a, const cairo_matrix_t& b) {
+    return a.xx == b.xx && a.yx == b.yx && a.xy == b.xy && a.yy == b.yy && a.x0 == b.x0 && a.y0 == b.y0;
 }
 
 // Where a text's glyphs go in its box, and at what size: worked out once and kept while the
@@ -164,6 +178,8 @@ GaugeRenderer::~GaugeRenderer() {
         if (kept && kept->surface != nullptr) cairo_surface_destroy(kept->surface);
     for (auto& [element, kept] : texts_)
         if (kept.layout.face != nullptr) cairo_font_face_destroy(kept.layout.face);
+    for (auto& [key, kept] : sampled_)
+        if (kept.surface != nullptr) cairo_surface_destroy(kept.surface);
 }
 
 void GaugeRenderer::draw_text(cairo_t* cr, const TextString& text, const std::string& shown) {
@@ -222,29 +238,124 @@ const Picture* GaugeRenderer::case_picture(const panel_abi::ResourceDirectory* r
     return id < 0 ? nullptr : picture(resources, id, black_transparent);
 }
 
-void GaugeRenderer::draw_element(cairo_t* cr, const panel_abi::ResourceDirectory* resources, const ElementState& state) {
+void GaugeRenderer::paint(cairo_t* cr, const SampledKey& key, const Picture& picture, double x, double y,
+                          const ClipRect* clip) {
+    if (picture.surface == nullptr) return;
+    // The visible part stands where it stands in the whole picture.
+    x += picture.x;
+    y += picture.y;
+    const cairo_filter_t filter = filter_for(cr, x, y);
+    if (filter == CAIRO_FILTER_NEAREST) {
+        cairo_save(cr);
+        if (clip != nullptr) {
+            cairo_matrix_t current;
+            cairo_get_matrix(cr, &current);
+            cairo_set_matrix(cr, &clip->matrix);
+            cairo_rectangle(cr, clip->x, clip->y, clip->width, clip->height);
+            cairo_clip(cr);
+            cairo_set_matrix(cr, &current);
+        }
+        cairo_set_source_surface(cr, picture.surface, x, y);
+        cairo_pattern_set_filter(cairo_get_source(cr), filter);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        return;
+    }
+    // A sampled picture is drawn whole into a picture of its own, on whole pixels, and copied
+    // from there: pixman picks its way of sampling by what is drawn, so a part of it sampled
+    // alone could come out a level away from the same part sampled with the rest. Kept while
+    // it would be drawn the same, it is not sampled again.
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    cairo_matrix_t placed = matrix;
+    cairo_matrix_translate(&placed, x, y);
+    double box[4];
+    device_box(placed, 0, 0, cairo_image_surface_get_width(picture.surface),
+               cairo_image_surface_get_height(picture.surface), box);
+    if (clip != nullptr) {
+        double within[4];
+        device_box(clip->matrix, clip->x, clip->y, clip->width, clip->height, within);
+        box[0] = std::max(box[0], within[0]);
+        box[1] = std::max(box[1], within[1]);
+        box[2] = std::min(box[2], within[2]);
+        box[3] = std::min(box[3], within[3]);
+    }
+    if (box[2] <= box[0] || box[3] <= box[1]) return;
+    const int left = static_cast<int>(box[0]), top = static_cast<int>(box[1]);
+    const int width = static_cast<int>(box[2] - box[0]), height = static_cast<int>(box[3] - box[1]);
+
+    SampledDraw& kept = sampled_[key];
+    const ClipRect no_clip{};
+    const ClipRect& clip_used = clip != nullptr ? *clip : no_clip;
+    const bool current = kept.surface != nullptr && kept.picture == &picture && kept.filter == filter &&
+                         same_matrix(kept.matrix, placed) && kept.clipped == (clip != nullptr) &&
+                         kept.clip == clip_used && kept.x == left && kept.y == top;
+    if (!current) {
+        if (kept.surface != nullptr && (cairo_image_surface_get_width(kept.surface) != width ||
+                                        cairo_image_surface_get_height(kept.surface) != height)) {
+            cairo_surface_destroy(kept.surface);
+            kept.surface = nullptr;
+        }
+        if (kept.surface == nullptr) kept.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+        cairo_t* own = cairo_create(kept.surface);
+        cairo_set_operator(own, CAIRO_OPERATOR_CLEAR);
+        cairo_paint(own);
+        cairo_set_operator(own, CAIRO_OPERATOR_OVER);
+        if (clip != nullptr) {
+            cairo_translate(own, -left, -top);
+            cairo_transform(own, &clip->matrix);
+            cairo_rectangle(own, clip->x, clip->y, clip->width, clip->height);
+            cairo_clip(own);
+            cairo_identity_matrix(own);
+        }
+        cairo_translate(own, -left, -top);
+        cairo_transform(own, &matrix);
+        cairo_set_source_surface(own, picture.surface, x, y);
+        cairo_pattern_set_filter(cairo_get_source(own), filter);
+        cairo_paint(own);
+        cairo_destroy(own);
+        cairo_surface_flush(kept.surface);
+        kept.picture = &picture;
+        kept.filter = filter;
+        kept.matrix = placed;
+        kept.clipped = clip != nullptr;
+        kept.clip = clip_used;
+        kept.x = left;
+        kept.y = top;
+    }
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, kept.surface, left, top);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+void GaugeRenderer::draw_element(cairo_t* cr, InstanceId instance, const panel_abi::ResourceDirectory* resources,
+                                 const ElementState& state) {
     const Element& element = *state.element;
     const bool transparent = (element.image_flags & kImageBlackTransparent) != 0;
     const double x = element.position.x;
     const double y = element.position.y;
+    const SampledKey key{instance, state.element, 0};
     switch (state.kind) {
     case kStaticImage:
-        if (const Picture* shown = picture(resources, element.image_id, transparent)) paint_at(cr, *shown, x, y);
+        if (const Picture* shown = picture(resources, element.image_id, transparent)) paint(cr, key, *shown, x, y);
         break;
     case kIcon:
         if (const Picture* shown = case_picture(resources, element.image_id, state.icon_case, transparent))
-            paint_at(cr, *shown, x, y);
+            paint(cr, key, *shown, x, y);
         break;
     case kSlider:
         if (const Picture* shown = picture(resources, element.image_id, transparent))
-            paint_at(cr, *shown, x + state.slider_x, y + state.slider_y);
+            paint(cr, key, *shown, x + state.slider_x, y + state.slider_y);
         break;
     case kNeedle:
         if (const Picture* shown = picture(resources, element.image_id, transparent)) {
             cairo_save(cr);
             cairo_translate(cr, x, y);
             cairo_rotate(cr, state.needle_angle * kDegrees);
-            paint_at(cr, *shown, -element.offset.x, -element.offset.y);
+            paint(cr, key, *shown, -element.offset.x, -element.offset.y);
             cairo_restore(cr);
         }
         break;
@@ -252,17 +363,18 @@ void GaugeRenderer::draw_element(cairo_t* cr, const panel_abi::ResourceDirectory
         const Picture* texture = picture(resources, element.image_id, transparent);
         const Picture* window = picture(resources, element.image_id + 1, true);
         if (texture == nullptr || window == nullptr) break;
+        // The texture is seen only through its window.
+        ClipRect seen_through{.x = x, .y = y, .width = double(window->width), .height = double(window->height)};
+        cairo_get_matrix(cr, &seen_through.matrix);
         cairo_save(cr);
-        cairo_rectangle(cr, x, y, window->width, window->height);
-        cairo_clip(cr);
         // The texture's centre sits on the offset point; it shifts along its own axes, then
         // turns about that point, counterclockwise for positive values.
         cairo_translate(cr, element.offset.x, element.offset.y);
         cairo_rotate(cr, -state.sprite_rotation * kDegrees);
         cairo_translate(cr, state.sprite_x, state.sprite_y);
-        paint_at(cr, *texture, -texture->width / 2.0, -texture->height / 2.0);
+        paint(cr, key, *texture, -texture->width / 2.0, -texture->height / 2.0, &seen_through);
         cairo_restore(cr);
-        paint_at(cr, *window, x, y);
+        paint(cr, {instance, state.element, 1}, *window, x, y);
         break;
     }
     case kTextString:
@@ -364,7 +476,7 @@ void GaugeRenderer::draw_elements(cairo_t* cr, InstanceId instance, const std::v
     cairo_clip(cr);
     last = std::min(last, states.size());
     for (size_t index = first; index < last; ++index)
-        if (states[index].drawn) draw_element(cr, resources, states[index]);
+        if (states[index].drawn) draw_element(cr, instance, resources, states[index]);
     cairo_restore(cr);
 }
 

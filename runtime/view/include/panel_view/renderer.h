@@ -81,7 +81,25 @@ private:
     const Picture* picture(const panel_abi::ResourceDirectory* resources, int32_t id, bool black_transparent);
     const Picture* case_picture(const panel_abi::ResourceDirectory* resources, int32_t first_id, int icon_case,
                                 bool black_transparent);
-    void draw_element(cairo_t* cr, const panel_abi::ResourceDirectory* resources, const ElementState& state);
+    // An element's picture drawn: which element of which instance, and which of its pictures.
+    using SampledKey = std::tuple<InstanceId, const panel_abi::Element*, int>;
+    // A rectangle drawing is limited to, in the user space of its own matrix.
+    struct ClipRect {
+        cairo_matrix_t matrix{1, 0, 0, 1, 0, 0};
+        double x = 0, y = 0, width = 0, height = 0;
+        bool operator==(const ClipRect& other) const {
+            return matrix.xx == other.matrix.xx && matrix.yx == other.matrix.yx && matrix.xy == other.matrix.xy &&
+                   matrix.yy == other.matrix.yy && matrix.x0 == other.matrix.x0 && matrix.y0 == other.matrix.y0 &&
+                   x == other.x && y == other.y && width == other.width && height == other.height;
+        }
+    };
+    // A picture placed at (x, y) in the current user space: copied when it lands on whole
+    // pixels, otherwise sampled once into a picture of its own kept under `key` (see
+    // SampledDraw) and copied from there.
+    void paint(cairo_t* cr, const SampledKey& key, const Picture& picture, double x, double y,
+               const ClipRect* clip = nullptr);
+    void draw_element(cairo_t* cr, InstanceId instance, const panel_abi::ResourceDirectory* resources,
+                      const ElementState& state);
     // A text in its box; its layout is kept while what it depends on stays the same.
     void draw_text(cairo_t* cr, const panel_abi::TextString& text, const std::string& shown);
 
@@ -90,10 +108,23 @@ private:
         TextLayout layout;
     };
 
+    // A picture sampled between pixels, as it was last drawn for one element: on whole pixels
+    // at (x, y) of the surface drawn on, with what it was drawn from.
+    struct SampledDraw {
+        cairo_surface_t* surface = nullptr;
+        int x = 0, y = 0;
+        const Picture* picture = nullptr;
+        cairo_filter_t filter = CAIRO_FILTER_NEAREST;
+        cairo_matrix_t matrix{1, 0, 0, 1, 0, 0};  // the picture's own matrix, its place included
+        bool clipped = false;
+        ClipRect clip;
+    };
+
     const PanelHost& host_;
     // Every bitmap asked for, kept; one the module does not have is kept as none.
     std::map<std::tuple<const panel_abi::ResourceDirectory*, int32_t, bool>, std::optional<Picture>> pictures_;
     std::unordered_map<const panel_abi::TextString*, KeptText> texts_;
+    std::map<SampledKey, SampledDraw> sampled_;
 };
 
 }  // namespace panel_view
