@@ -82,16 +82,19 @@ void watch_calls() {
     }
 }
 
+// The slot of this thread, also read by the signal handler (null when the thread has none).
+thread_local Watch* thread_watch = nullptr;
+
 struct ThreadResources {
     bool ready = false;
-    Watch* watch = nullptr;
     char* alt_stack = nullptr;
 
     ~ThreadResources() {
-        if (watch != nullptr) {
+        if (thread_watch != nullptr) {
             std::lock_guard<std::mutex> lock(watches_mutex);
-            watch->deadline_ns.store(0);
-            watch->in_use.store(false, std::memory_order_release);
+            thread_watch->deadline_ns.store(0);
+            thread_watch->in_use.store(false, std::memory_order_release);
+            thread_watch = nullptr;
         }
         if (alt_stack != nullptr) {
             stack_t none{};
@@ -103,8 +106,6 @@ struct ThreadResources {
 };
 
 thread_local ThreadResources thread_resources;
-// The slot of this thread, for the signal handler (null when the thread has none).
-thread_local Watch* thread_watch = nullptr;
 
 struct sigaction previous_actions[NSIG];
 
@@ -175,8 +176,7 @@ void prepare_thread() {
             }
         }
     }
-    resources.watch = take_watch();
-    thread_watch = resources.watch;
+    thread_watch = take_watch();
 }
 
 // Sets the deadline of the call under way (none for a budget of 0 or less, and none once

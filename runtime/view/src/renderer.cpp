@@ -87,6 +87,11 @@ bool same_matrix(const cairo_matrix_t& a, const cairo_matrix_t& b) {
     return a.xx == b.xx && a.yx == b.yx && a.xy == b.xy && a.yy == b.yy && a.x0 == b.x0 && a.y0 == b.y0;
 }
 
+// How far from a pivot at the origin the farthest corner of a rectangle stands.
+double farthest_corner(double left, double top, double right, double bottom) {
+    return std::hypot(std::max(std::abs(left), std::abs(right)), std::max(std::abs(top), std::abs(bottom)));
+}
+
 // Where a text's glyphs go in its box, and at what size: worked out once and kept while the
 // text, its box, font, format and the drawing's scale stay the same.
 TextLayout lay_out_text(cairo_t* cr, const TextString& text, const std::string& shown) {
@@ -285,11 +290,13 @@ void GaugeRenderer::paint(cairo_t* cr, const SampledKey& key, const Picture& pic
     const int width = static_cast<int>(box[2] - box[0]), height = static_cast<int>(box[3] - box[1]);
 
     SampledDraw& kept = sampled_[key];
-    const ClipRect no_clip{};
-    const ClipRect& clip_used = clip != nullptr ? *clip : no_clip;
+    const bool same_clip =
+        kept.clip.has_value() == (clip != nullptr) &&
+        (clip == nullptr || (same_matrix(kept.clip->matrix, clip->matrix) && kept.clip->x == clip->x &&
+                             kept.clip->y == clip->y && kept.clip->width == clip->width &&
+                             kept.clip->height == clip->height));
     const bool current = kept.surface != nullptr && kept.picture == &picture && kept.filter == filter &&
-                         same_matrix(kept.matrix, placed) && kept.clipped == (clip != nullptr) &&
-                         kept.clip == clip_used && kept.x == left && kept.y == top;
+                         same_matrix(kept.matrix, placed) && same_clip;
     if (!current) {
         if (kept.surface != nullptr && (cairo_image_surface_get_width(kept.surface) != width ||
                                         cairo_image_surface_get_height(kept.surface) != height)) {
@@ -318,10 +325,7 @@ void GaugeRenderer::paint(cairo_t* cr, const SampledKey& key, const Picture& pic
         kept.picture = &picture;
         kept.filter = filter;
         kept.matrix = placed;
-        kept.clipped = clip != nullptr;
-        kept.clip = clip_used;
-        kept.x = left;
-        kept.y = top;
+        kept.clip = clip != nullptr ? std::optional<ClipRect>(*clip) : std::nullopt;
     }
     cairo_save(cr);
     cairo_identity_matrix(cr);
@@ -431,29 +435,26 @@ DesignBox GaugeRenderer::element_box(InstanceId instance, const ElementState& st
 }
 
 double GaugeRenderer::turn_reach(InstanceId instance, const ElementState& state) {
-    if (state.element == nullptr || (state.kind != kNeedle && state.kind != kSprite)) return 0;
-    const panel_abi::ResourceDirectory* resources = host_.resources_of(instance);
+    if (state.element == nullptr) return 0;
     const Element& element = *state.element;
     switch (state.kind) {
     case kNeedle: {
         // The farthest corner of its visible part from the pivot.
-        const Picture* shown = picture(resources, element.image_id, (element.image_flags & kImageBlackTransparent) != 0);
+        const Picture* shown = picture(host_.resources_of(instance), element.image_id,
+                                       (element.image_flags & kImageBlackTransparent) != 0);
         if (shown == nullptr || shown->surface == nullptr) return 0;
         const double left = shown->x - element.offset.x;
         const double top = shown->y - element.offset.y;
-        const double right = left + cairo_image_surface_get_width(shown->surface);
-        const double bottom = top + cairo_image_surface_get_height(shown->surface);
-        return std::hypot(std::max(std::abs(left), std::abs(right)), std::max(std::abs(top), std::abs(bottom)));
+        return farthest_corner(left, top, left + cairo_image_surface_get_width(shown->surface),
+                               top + cairo_image_surface_get_height(shown->surface));
     }
     case kSprite: {
         // The texture turns about the offset point; what is seen of it lies in the window.
-        const Picture* window = picture(resources, element.image_id + 1, true);
+        const Picture* window = picture(host_.resources_of(instance), element.image_id + 1, true);
         if (window == nullptr) return 0;
         const double left = element.position.x - element.offset.x;
         const double top = element.position.y - element.offset.y;
-        const double right = left + window->width;
-        const double bottom = top + window->height;
-        return std::hypot(std::max(std::abs(left), std::abs(right)), std::max(std::abs(top), std::abs(bottom)));
+        return farthest_corner(left, top, left + window->width, top + window->height);
     }
     default: return 0;
     }

@@ -87,11 +87,6 @@ private:
     struct ClipRect {
         cairo_matrix_t matrix{1, 0, 0, 1, 0, 0};
         double x = 0, y = 0, width = 0, height = 0;
-        bool operator==(const ClipRect& other) const {
-            return matrix.xx == other.matrix.xx && matrix.yx == other.matrix.yx && matrix.xy == other.matrix.xy &&
-                   matrix.yy == other.matrix.yy && matrix.x0 == other.matrix.x0 && matrix.y0 == other.matrix.y0 &&
-                   x == other.x && y == other.y && width == other.width && height == other.height;
-        }
     };
     // A picture placed at (x, y) in the current user space: copied when it lands on whole
     // pixels, otherwise sampled once into a picture of its own kept under `key` (see
@@ -108,16 +103,14 @@ private:
         TextLayout layout;
     };
 
-    // A picture sampled between pixels, as it was last drawn for one element: on whole pixels
-    // at (x, y) of the surface drawn on, with what it was drawn from.
+    // A picture sampled between pixels, as it was last drawn for one element, with what it
+    // was drawn from (where it lands on whole pixels follows from these).
     struct SampledDraw {
         cairo_surface_t* surface = nullptr;
-        int x = 0, y = 0;
         const Picture* picture = nullptr;
         cairo_filter_t filter = CAIRO_FILTER_NEAREST;
         cairo_matrix_t matrix{1, 0, 0, 1, 0, 0};  // the picture's own matrix, its place included
-        bool clipped = false;
-        ClipRect clip;
+        std::optional<ClipRect> clip;
     };
 
     const PanelHost& host_;
