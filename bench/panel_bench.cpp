@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "panel_canvas.h"
+#include "panel_view/pixel_memory.h"
 
 namespace {
 
@@ -56,17 +57,23 @@ double frame_memcpy_us(size_t bytes) {
 }
 
 // The window's texture stands in for the window: the changed rectangles are copied into it
-// as the window uploads them.
+// as the window uploads them. Its pixels are had as the panel's own canvases have theirs.
 struct Texture {
-    int width, height;
-    std::vector<unsigned char> pixels;
-    Texture(int w, int h) : width(w), height(h), pixels(size_t(w) * h * 4) {}
+    cairo_surface_t* surface;
+    unsigned char* pixels;
+    int stride;
+    Texture(int w, int h)
+        : surface(panel_view::new_image_surface(CAIRO_FORMAT_ARGB32, w, h)),
+          pixels(cairo_image_surface_get_data(surface)), stride(cairo_image_surface_get_stride(surface)) {}
+    ~Texture() { cairo_surface_destroy(surface); }
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
     void upload(cairo_surface_t* canvas, const std::vector<panel_window::PixelRect>& rects) {
         const unsigned char* data = cairo_image_surface_get_data(canvas);
-        const int stride = cairo_image_surface_get_stride(canvas);
+        const int canvas_stride = cairo_image_surface_get_stride(canvas);
         for (const auto& rect : rects)
             for (int row = rect.y; row < rect.y + rect.height; ++row)
-                std::memcpy(&pixels[(size_t(row) * width + rect.x) * 4], data + row * stride + rect.x * 4,
+                std::memcpy(pixels + size_t(row) * stride + rect.x * 4, data + row * canvas_stride + rect.x * 4,
                             size_t(rect.width) * 4);
     }
 };
@@ -147,8 +154,9 @@ int run_frames(const Options& options) {
     std::printf("{\"cores\":%u,\"panel_width\":%d,\"panel_height\":%d,\"frame_bytes\":%zu}\n",
                 std::thread::hardware_concurrency(), width, height, size_t(width) * height * 4);
 
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_surface_t* surface = panel_view::new_image_surface(CAIRO_FORMAT_ARGB32, width, height);
     Texture texture(width, height);
+    if (texture.pixels == nullptr) return 2;
     for (int frame = 0; frame < 36; ++frame) {
         canvas.advance_frame();
         draw_frame(canvas, surface, texture);
@@ -194,8 +202,9 @@ int run_process(const Options& options) {
     if (!canvas->has_panel()) return 2;
     const int width = canvas->canvas_width();
     const int height = canvas->canvas_height();
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_surface_t* surface = panel_view::new_image_surface(CAIRO_FORMAT_ARGB32, width, height);
     Texture texture(width, height);
+    if (texture.pixels == nullptr) return 2;
     canvas->advance_frame();
     draw_frame(*canvas, surface, texture);
     const double startup_us = microseconds_since(start);

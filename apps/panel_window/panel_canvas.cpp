@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "panel_view/pixel_memory.h"
 #include "panel_view/shown_state.h"
 
 namespace panel_window {
@@ -149,6 +150,11 @@ void PanelCanvas::draw_panel(cairo_t* cr, const PixelRect* region, bool from_lay
         from_layer[index] = from_layers && views_[index].alone && panel_.window_visible(gauges[index].window) &&
                             (region == nullptr || intersects(*region, placed_rect(gauges[index]))) &&
                             standing_with_layer_of(index) != nullptr;
+    // The pixels the layers were drawn from go back to the system.
+    if (layers_drawn_) {
+        panel_view::release_spare_pixel_memory();
+        layers_drawn_ = false;
+    }
 
     cairo_save(cr);
     // Black where no window is shown.
@@ -207,7 +213,7 @@ void PanelCanvas::draw_panel(cairo_t* cr, const PixelRect* region, bool from_lay
 cairo_surface_t* PanelCanvas::standing_with_layer_of(size_t gauge_index) {
     PlacedView& view = views_[gauge_index];
     if (standing_ == nullptr) {
-        standing_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, canvas_width_, canvas_height_);
+        standing_ = panel_view::new_image_surface(CAIRO_FORMAT_ARGB32, canvas_width_, canvas_height_);
         if (cairo_surface_status(standing_) != CAIRO_STATUS_SUCCESS) {
             // No memory for it: every gauge is drawn whole instead.
             cairo_surface_destroy(standing_);
@@ -226,11 +232,15 @@ cairo_surface_t* PanelCanvas::standing_with_layer_of(size_t gauge_index) {
     cairo_clip(cr);
     cairo_set_source_rgb(cr, kPanelGrey, kPanelGrey, kPanelGrey);
     cairo_paint(cr);
-    renderer_.draw_elements(cr, gauge.instance, view.shown, 0, view.standing, placed.x, placed.y, placed.width,
-                            placed.height);
+    renderer_.draw_layer_elements(cr, gauge.instance, view.shown, 0, view.standing, placed.x, placed.y,
+                                  placed.width, placed.height);
     cairo_destroy(cr);
     cairo_surface_flush(standing_);
     view.layer_current = true;
+    // What only the layer shows is in it now: the pixels of its pictures can go, for the
+    // next layer's pictures to be decoded into.
+    renderer_.release_layer_pictures();
+    layers_drawn_ = true;
     return standing_;
 }
 
@@ -359,7 +369,7 @@ std::vector<PixelRect> PanelCanvas::draw_changes(cairo_surface_t* canvas, const 
 
 bool PanelCanvas::write_png(const std::string& path, int scale) {
     cairo_surface_t* surface =
-        cairo_image_surface_create(CAIRO_FORMAT_RGB24, canvas_width_ * scale, canvas_height_ * scale);
+        panel_view::new_image_surface(CAIRO_FORMAT_RGB24, canvas_width_ * scale, canvas_height_ * scale);
     cairo_t* cr = cairo_create(surface);
     cairo_scale(cr, scale, scale);
     draw_unlayered(cr);

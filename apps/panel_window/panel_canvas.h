@@ -140,6 +140,7 @@ private:
     // canvas: they are drawn in the canvas's own coordinates, so that a copy from here is
     // pixel for pixel what drawing their elements on the canvas gives.
     cairo_surface_t* standing_ = nullptr;
+    bool layers_drawn_ = false;  // a layer was drawn since the spare pixels were given back
     std::vector<bool> windows_shown_;
     // Where the kept canvas of draw_changes must be drawn again: gathered at every frame's
     // changes until it is drawn.

@@ -11,6 +11,7 @@
 #include "cursors.h"
 #include "notice_dialog.h"
 #include "panel_host/help_texts.h"
+#include "panel_view/pixel_memory.h"
 #include "panel_sim/simulated_aircraft.h"
 
 namespace panel_window {
@@ -182,7 +183,7 @@ int run_window(PanelCanvas& panel, const WindowOptions& options) {
 
     {
         Cursors cursors;
-        cairo_surface_t* canvas = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+        cairo_surface_t* canvas = panel_view::new_image_surface(CAIRO_FORMAT_ARGB32, width, height);
         Pointer pointer;
         bool running = true;
         bool repaint = true;

@@ -37,8 +37,9 @@ extern "C" FSSOUND_API int FSSOUND_CALL fssound_load(fssound_handle* handle,
     if (handle == nullptr) return 0;
     *handle = 0;
     if (wave_path == nullptr) return 0;
-    // Ready the audio system here, while the gauge installs, rather than at the first chime.
-    sound_core::audio_ready();
+    // Ready the audio system while the gauge installs, rather than at the first chime, and
+    // without holding up the install.
+    sound_core::prepare_audio();
     const std::string path = sound_core::resolve_sound_path(wave_path);
     sound_core::WaveSound sound;
     if (!sound_core::read_wave_file(path, &sound)) return 0;

@@ -13,6 +13,8 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "sound_core/voices.h"
@@ -226,11 +228,41 @@ bool start(Voice* voice) {
 
 }  // namespace
 
+namespace {
+
+struct AudioStart {
+    std::once_flag once;
+    bool ready = false;
+    std::mutex lock;
+    std::thread early;  // prepare_audio's thread, joined before the library is unloaded
+
+    ~AudioStart() {
+        if (early.joinable()) early.join();
+    }
+};
+
+AudioStart& audio_start() {
+    static AudioStart start;
+    return start;
+}
+
+}  // namespace
+
 bool audio_ready() {
-    static std::once_flag once;
-    static bool ready = false;
-    std::call_once(once, [] { ready = gst_init_check(nullptr, nullptr, nullptr); });
-    return ready;
+    AudioStart& start = audio_start();
+    std::call_once(start.once, [&start] { start.ready = gst_init_check(nullptr, nullptr, nullptr); });
+    return start.ready;
+}
+
+void prepare_audio() {
+    AudioStart& start = audio_start();
+    std::lock_guard<std::mutex> hold(start.lock);
+    if (start.early.joinable()) return;
+    try {
+        start.early = std::thread([] { audio_ready(); });
+    } catch (const std::system_error&) {
+        audio_ready();  // no thread to be had: ready it here
+    }
 }
 
 bool voice_start(const WaveSound& sound, const std::string& tag, bool repeat) {

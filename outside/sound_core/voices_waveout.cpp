@@ -61,6 +61,8 @@ WAVEFORMATEX wave_format(const WaveSound& sound) {
 
 bool audio_ready() { return true; }
 
+void prepare_audio() {}
+
 bool voice_start(const WaveSound& sound, const std::string& tag, bool repeat) {
     close_played_out();
     if (sound.frames() == 0) return false;

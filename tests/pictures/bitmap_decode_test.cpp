@@ -2,6 +2,7 @@
 // it read outside the bytes it is given (run under AddressSanitizer to see the last).
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -190,6 +191,71 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedCase{"index_beyond_colours_used", small_8bit(),
                      [](Bytes& b) { b[14 + 40 + 3 * 4] = 3; }, BitmapError::index_outside_palette}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Where the pixels that are not black lie, read without decoding, and that area decoded on its
+// own: the same pixels as the whole picture has there.
+struct AreaCase {
+    const char* name;
+    BmpPlan plan;
+    panel_host::BitmapArea area;  // expected; empty when every pixel is black
+};
+void PrintTo(const AreaCase& c, std::ostream* out) { *out << c.name; }
+
+class NotBlackArea : public ::testing::TestWithParam<AreaCase> {};
+
+// A 5 × 4 picture, black but for the given pixels (x, y, colour).
+BmpPlan mostly_black(int bits, std::vector<std::array<uint32_t, 3>> lit, bool top_down = false) {
+    BmpPlan plan{.width = 5, .height = 4, .bits = bits, .pixels = std::vector<uint32_t>(20, 0), .palette = {}};
+    if (bits == 8) plan.palette = {0x000000, 0x000001, 0x010000, 0xffffff};
+    for (const auto& [x, y, colour] : lit) plan.pixels[y * 5 + x] = colour;
+    plan.top_down = top_down;
+    return plan;
+}
+
+TEST_P(NotBlackArea, FindsTheAreaAndDecodesItAsTheWholePictureHasIt) {
+    const AreaCase& c = GetParam();
+    const Bytes bytes = make_bmp(c.plan);
+    const panel_host::BitmapArea area = panel_host::bmp_area_not_black(bytes);
+    EXPECT_EQ(area.x, c.area.x);
+    EXPECT_EQ(area.y, c.area.y);
+    EXPECT_EQ(area.width, c.area.width);
+    EXPECT_EQ(area.height, c.area.height);
+    if (area.empty()) return;
+    const panel_host::DecodedBitmap whole = decode_bmp(bytes);
+    ASSERT_TRUE(whole.ok());
+    // Rows wider than the area, to show that nothing is written past it.
+    const size_t stride = static_cast<size_t>(area.width) + 2;
+    std::vector<uint32_t> rows(stride * static_cast<size_t>(area.height), 0xdeadbeef);
+    ASSERT_EQ(panel_host::decode_bmp_area_into(bytes, area, rows.data(), stride), BitmapError::none);
+    for (int y = 0; y < area.height; ++y) {
+        for (int x = 0; x < area.width; ++x)
+            EXPECT_EQ(rows[y * stride + x], whole.bitmap.at(area.x + x, area.y + y)) << x << ", " << y;
+        EXPECT_EQ(rows[y * stride + area.width], 0xdeadbeef);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, NotBlackArea,
+    ::testing::Values(
+        AreaCase{"all_black_24", mostly_black(24, {}), {}},
+        AreaCase{"all_black_8", mostly_black(8, {}), {}},
+        AreaCase{"one_pixel_24", mostly_black(24, {{{2, 1, 0x000001}}}), {2, 1, 1, 1}},
+        AreaCase{"one_pixel_8", mostly_black(8, {{{2, 1, 1}}}), {2, 1, 1, 1}},
+        AreaCase{"corners_24", mostly_black(24, {{{0, 0, 0x010000}}, {{4, 3, 0xffffff}}}), {0, 0, 5, 4}},
+        AreaCase{"diagonal_8", mostly_black(8, {{{1, 3, 2}}, {{3, 1, 3}}}), {1, 1, 3, 3}},
+        AreaCase{"top_down_24", mostly_black(24, {{{4, 0, 0x0000ff}}, {{1, 2, 0x00ff00}}}, true), {1, 0, 4, 3}},
+        AreaCase{"top_down_8", mostly_black(8, {{{0, 3, 3}}}, true), {0, 3, 1, 1}},
+        AreaCase{"no_black_at_all", small_24bit(), {0, 0, 3, 2}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BitmapDecode, AnAreaOutsideThePictureIsRejected) {
+    const Bytes bytes = make_bmp(small_24bit());
+    uint32_t rows[16] = {};
+    for (const panel_host::BitmapArea area : {panel_host::BitmapArea{-1, 0, 1, 1}, panel_host::BitmapArea{0, 0, 4, 1},
+                                              panel_host::BitmapArea{2, 1, 1, 2}, panel_host::BitmapArea{0, 0, 0, 1}})
+        EXPECT_NE(panel_host::decode_bmp_area_into(bytes, area, rows, 4), BitmapError::none)
+            << area.x << ", " << area.y << ", " << area.width << " × " << area.height;
+}
 
 // Every prefix of a valid file is shorter than its pixel rows need, so every one is rejected.
 TEST(BitmapDecode, EveryShorterPrefixIsRejected) {

@@ -1,5 +1,6 @@
 #include "panel_host/bitmap.h"
 
+#include <algorithm>
 #include <array>
 
 namespace panel_host {
@@ -141,6 +142,42 @@ bool indices_within_palette(std::span<const unsigned char> bytes, const Layout& 
     return true;
 }
 
+// Which palette entries are pure black.
+std::array<bool, kLargestPalette> black_entries(std::span<const unsigned char> bytes, const Layout& layout) {
+    std::array<bool, kLargestPalette> black{};
+    for (uint32_t i = 0; i < layout.palette_colours; ++i) {
+        const size_t at = layout.palette_at + 4 * size_t{i};
+        black[i] = bytes[at] == 0 && bytes[at + 1] == 0 && bytes[at + 2] == 0;
+    }
+    return black;
+}
+
+BitmapError decode_area(std::span<const unsigned char> bytes, const Layout& layout, BitmapArea area, uint32_t* rows,
+                        size_t stride) {
+    std::array<uint32_t, kLargestPalette> palette{};
+    for (uint32_t i = 0; i < layout.palette_colours; ++i) {
+        const size_t at = layout.palette_at + 4 * size_t{i};  // blue, green, red, unused
+        palette[i] = argb(bytes[at + 2], bytes[at + 1], bytes[at]);
+    }
+    const size_t first = static_cast<size_t>(area.x);
+    const size_t end = first + static_cast<size_t>(area.width);
+    for (size_t y = 0; y < static_cast<size_t>(area.height); ++y) {
+        const unsigned char* row = stored_row(bytes, layout, static_cast<size_t>(area.y) + y);
+        uint32_t* out = rows + y * stride;
+        if (layout.palette_colours != 0) {
+            for (size_t x = first; x < end; ++x) {
+                const unsigned char index = row[x];
+                if (index >= layout.palette_colours) return BitmapError::index_outside_palette;
+                out[x - first] = palette[index];
+            }
+        } else {
+            // Blue, green, red.
+            for (size_t x = first; x < end; ++x) out[x - first] = argb(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
+        }
+    }
+    return BitmapError::none;
+}
+
 }  // namespace
 
 BitmapMeasure measure_bmp(std::span<const unsigned char> bytes) {
@@ -154,26 +191,47 @@ BitmapMeasure measure_bmp(std::span<const unsigned char> bytes) {
 BitmapError decode_bmp_into(std::span<const unsigned char> bytes, uint32_t* rows, size_t stride) {
     Layout layout;
     if (const BitmapError error = read_layout(bytes, layout); error != BitmapError::none) return error;
-    std::array<uint32_t, kLargestPalette> palette{};
-    for (uint32_t i = 0; i < layout.palette_colours; ++i) {
-        const size_t at = layout.palette_at + 4 * size_t{i};  // blue, green, red, unused
-        palette[i] = argb(bytes[at + 2], bytes[at + 1], bytes[at]);
-    }
+    return decode_area(bytes, layout, {0, 0, static_cast<int>(layout.width), static_cast<int>(layout.rows)}, rows,
+                       stride);
+}
+
+BitmapError decode_bmp_area_into(std::span<const unsigned char> bytes, BitmapArea area, uint32_t* rows,
+                                 size_t stride) {
+    Layout layout;
+    if (const BitmapError error = read_layout(bytes, layout); error != BitmapError::none) return error;
+    if (area.empty() || area.x < 0 || area.y < 0 || size_t(area.x) + size_t(area.width) > layout.width ||
+        size_t(area.y) + size_t(area.height) > layout.rows)
+        return BitmapError::bad_size;
+    return decode_area(bytes, layout, area, rows, stride);
+}
+
+BitmapArea bmp_area_not_black(std::span<const unsigned char> bytes) {
+    Layout layout;
+    if (read_layout(bytes, layout) != BitmapError::none) return {};
+    const std::array<bool, kLargestPalette> black = black_entries(bytes, layout);
+    const bool palettised = layout.palette_colours != 0;
+    // An index outside the palette is no colour at all: not black, and the picture is
+    // rejected when it is decoded.
+    auto is_black = [&](const unsigned char* row, size_t x) {
+        if (palettised) return row[x] < layout.palette_colours && black[row[x]];
+        return row[3 * x] == 0 && row[3 * x + 1] == 0 && row[3 * x + 2] == 0;
+    };
+    size_t left = layout.width, right = 0, top = layout.rows, bottom = 0;
     for (size_t y = 0; y < layout.rows; ++y) {
         const unsigned char* row = stored_row(bytes, layout, y);
-        uint32_t* out = rows + y * stride;
-        if (layout.palette_colours != 0) {
-            for (size_t x = 0; x < layout.width; ++x) {
-                const unsigned char index = row[x];
-                if (index >= layout.palette_colours) return BitmapError::index_outside_palette;
-                out[x] = palette[index];
-            }
-        } else {
-            // Blue, green, red.
-            for (size_t x = 0; x < layout.width; ++x) out[x] = argb(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
-        }
+        size_t first = 0;
+        while (first < layout.width && is_black(row, first)) ++first;
+        if (first == layout.width) continue;
+        size_t end = layout.width;
+        while (end > first && is_black(row, end - 1)) --end;
+        left = std::min(left, first);
+        right = std::max(right, end);
+        top = std::min(top, y);
+        bottom = y + 1;
     }
-    return BitmapError::none;
+    if (right <= left || bottom <= top) return {};
+    return {static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+            static_cast<int>(bottom - top)};
 }
 
 DecodedBitmap decode_bmp(std::span<const unsigned char> bytes) {

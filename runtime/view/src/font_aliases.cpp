@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include "font_aliases.h"
+#include "panel_view/pixel_memory.h"
 #include "panel_view/renderer.h"
 
 namespace panel_view {
@@ -17,6 +18,7 @@ void install_font_aliases() {
 }
 
 void release_drawing_caches() {
+    release_spare_pixel_memory();
     cairo_debug_reset_static_data();
     FcFini();
 }

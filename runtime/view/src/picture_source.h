@@ -4,19 +4,23 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <optional>
 
 #include "panel_abi/resources.h"
 #include "panel_view/picture.h"
 
 namespace panel_view {
 
-// The bitmap of that id as a new image surface (pure black transparent when asked),
-// or null when the module has no such bitmap or it cannot be decoded.
-cairo_surface_t* picture_surface(const panel_abi::ResourceDirectory* resources, int32_t id, bool black_transparent);
+// The bitmap of that id measured, without its pixels (surface null): its size and, when
+// pure black is transparent, where its visible part lies; none when the module has no such
+// bitmap or it cannot be decoded.
+std::optional<Picture> measure_picture(const panel_abi::ResourceDirectory* resources, int32_t id,
+                                       bool black_transparent);
 
-// The visible part of a whole picture, which it takes over (destroyed when a smaller copy is
-// made).
-Picture visible_part(cairo_surface_t* whole);
+// The visible part of a picture measured as `shape`, decoded into a new image surface (pure
+// black made clear when asked); null when it has no visible part or cannot be decoded.
+cairo_surface_t* picture_part_surface(const panel_abi::ResourceDirectory* resources, int32_t id,
+                                      bool black_transparent, const Picture& shape);
 
 // The id of icon case `icon_case`: the case-th bitmap resource counting upward from
 // `first_id`; -1 when there is none.

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "font_aliases.h"
+#include "panel_view/pixel_memory.h"
 #include "picture_source.h"
 
 namespace panel_view {
@@ -180,7 +181,7 @@ GaugeRenderer::GaugeRenderer(const PanelHost& host) : host_(host) { install_font
 
 GaugeRenderer::~GaugeRenderer() {
     for (auto& [key, kept] : pictures_)
-        if (kept && kept->surface != nullptr) cairo_surface_destroy(kept->surface);
+        if (kept.picture && kept.picture->surface != nullptr) cairo_surface_destroy(kept.picture->surface);
     for (auto& [element, kept] : texts_)
         if (kept.layout.face != nullptr) cairo_font_face_destroy(kept.layout.face);
     for (auto& [key, kept] : sampled_)
@@ -219,28 +220,45 @@ void GaugeRenderer::draw_text(cairo_t* cr, const TextString& text, const std::st
     cairo_restore(cr);
 }
 
-const Picture* GaugeRenderer::picture(const panel_abi::ResourceDirectory* resources, int32_t id, bool black_transparent) {
+const Picture* GaugeRenderer::picture(const panel_abi::ResourceDirectory* resources, int32_t id, bool black_transparent,
+                                      Use use) {
     const auto key = std::make_tuple(resources, id, black_transparent);
     auto found = pictures_.find(key);
-    if (found == pictures_.end()) {
-        cairo_surface_t* whole = resources != nullptr ? picture_surface(resources, id, black_transparent) : nullptr;
-        std::optional<Picture> kept;
-        // Only a picture with clear pixels can have a clear border to leave out.
-        if (whole != nullptr)
-            kept = black_transparent ? visible_part(whole)
-                                     : Picture{.surface = whole,
-                                               .width = cairo_image_surface_get_width(whole),
-                                               .height = cairo_image_surface_get_height(whole)};
-        found = pictures_.emplace(key, kept).first;
+    // Measured when first asked for; decoded when first drawn.
+    if (found == pictures_.end())
+        found = pictures_.emplace(key, KeptPicture{.picture = measure_picture(resources, id, black_transparent)}).first;
+    KeptPicture& kept = found->second;
+    if (!kept.picture) return nullptr;
+    if (use == Use::draw) {
+        // Short of memory, a picture draws nothing.
+        if (kept.picture->surface == nullptr)
+            kept.picture->surface = picture_part_surface(resources, id, black_transparent, *kept.picture);
+        (drawing_layer_ ? kept.drawn_in_layer : kept.drawn_live) = true;
     }
-    return found->second ? &*found->second : nullptr;
+    return &*kept.picture;
 }
 
 const Picture* GaugeRenderer::case_picture(const panel_abi::ResourceDirectory* resources, int32_t first_id,
-                                           int icon_case, bool black_transparent) {
+                                           int icon_case, bool black_transparent, Use use) {
     if (resources == nullptr || icon_case < 0) return nullptr;
     const int32_t id = case_picture_id(resources, first_id, icon_case);
-    return id < 0 ? nullptr : picture(resources, id, black_transparent);
+    return id < 0 ? nullptr : picture(resources, id, black_transparent, use);
+}
+
+void GaugeRenderer::release_layer_pictures() {
+    for (auto& [key, kept] : pictures_) {
+        if (!kept.drawn_in_layer || kept.drawn_live || !kept.picture || kept.picture->surface == nullptr) continue;
+        cairo_surface_destroy(kept.picture->surface);
+        kept.picture->surface = nullptr;
+    }
+    for (auto it = sampled_.begin(); it != sampled_.end();) {
+        if (!it->second.in_layer) {
+            ++it;
+            continue;
+        }
+        if (it->second.surface != nullptr) cairo_surface_destroy(it->second.surface);
+        it = sampled_.erase(it);
+    }
 }
 
 void GaugeRenderer::paint(cairo_t* cr, const SampledKey& key, const Picture& picture, double x, double y,
@@ -275,8 +293,7 @@ void GaugeRenderer::paint(cairo_t* cr, const SampledKey& key, const Picture& pic
     cairo_matrix_t placed = matrix;
     cairo_matrix_translate(&placed, x, y);
     double box[4];
-    device_box(placed, 0, 0, cairo_image_surface_get_width(picture.surface),
-               cairo_image_surface_get_height(picture.surface), box);
+    device_box(placed, 0, 0, picture.part_width, picture.part_height, box);
     if (clip != nullptr) {
         double within[4];
         device_box(clip->matrix, clip->x, clip->y, clip->width, clip->height, within);
@@ -303,7 +320,7 @@ void GaugeRenderer::paint(cairo_t* cr, const SampledKey& key, const Picture& pic
             cairo_surface_destroy(kept.surface);
             kept.surface = nullptr;
         }
-        if (kept.surface == nullptr) kept.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+        if (kept.surface == nullptr) kept.surface = new_image_surface(CAIRO_FORMAT_ARGB32, width, height);
         cairo_t* own = cairo_create(kept.surface);
         cairo_set_operator(own, CAIRO_OPERATOR_CLEAR);
         cairo_paint(own);
@@ -327,6 +344,7 @@ void GaugeRenderer::paint(cairo_t* cr, const SampledKey& key, const Picture& pic
         kept.matrix = placed;
         kept.clip = clip != nullptr ? std::optional<ClipRect>(*clip) : std::nullopt;
     }
+    kept.in_layer = drawing_layer_;
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_set_source_surface(cr, kept.surface, left, top);
@@ -344,18 +362,19 @@ void GaugeRenderer::draw_element(cairo_t* cr, InstanceId instance, const panel_a
     const SampledKey key{instance, state.element, 0};
     switch (state.kind) {
     case kStaticImage:
-        if (const Picture* shown = picture(resources, element.image_id, transparent)) paint(cr, key, *shown, x, y);
+        if (const Picture* shown = picture(resources, element.image_id, transparent, Use::draw))
+            paint(cr, key, *shown, x, y);
         break;
     case kIcon:
-        if (const Picture* shown = case_picture(resources, element.image_id, state.icon_case, transparent))
+        if (const Picture* shown = case_picture(resources, element.image_id, state.icon_case, transparent, Use::draw))
             paint(cr, key, *shown, x, y);
         break;
     case kSlider:
-        if (const Picture* shown = picture(resources, element.image_id, transparent))
+        if (const Picture* shown = picture(resources, element.image_id, transparent, Use::draw))
             paint(cr, key, *shown, x + state.slider_x, y + state.slider_y);
         break;
     case kNeedle:
-        if (const Picture* shown = picture(resources, element.image_id, transparent)) {
+        if (const Picture* shown = picture(resources, element.image_id, transparent, Use::draw)) {
             cairo_save(cr);
             cairo_translate(cr, x, y);
             cairo_rotate(cr, state.needle_angle * kDegrees);
@@ -364,8 +383,8 @@ void GaugeRenderer::draw_element(cairo_t* cr, InstanceId instance, const panel_a
         }
         break;
     case kSprite: {
-        const Picture* texture = picture(resources, element.image_id, transparent);
-        const Picture* window = picture(resources, element.image_id + 1, true);
+        const Picture* texture = picture(resources, element.image_id, transparent, Use::draw);
+        const Picture* window = picture(resources, element.image_id + 1, true, Use::draw);
         if (texture == nullptr || window == nullptr) break;
         // The texture is seen only through its window.
         ClipRect seen_through{.x = x, .y = y, .width = double(window->width), .height = double(window->height)};
@@ -392,11 +411,10 @@ namespace {
 
 // Where a picture drawn at (x, y) puts visible pixels.
 DesignBox picture_box(const Picture* picture, double x, double y) {
-    if (picture == nullptr || picture->surface == nullptr) return {};
+    if (picture == nullptr || picture->part_width == 0) return {};
     const double left = x + picture->x;
     const double top = y + picture->y;
-    return {left, top, left + cairo_image_surface_get_width(picture->surface),
-            top + cairo_image_surface_get_height(picture->surface)};
+    return {left, top, left + picture->part_width, top + picture->part_height};
 }
 
 }  // namespace
@@ -409,10 +427,13 @@ DesignBox GaugeRenderer::element_box(InstanceId instance, const ElementState& st
     const double x = element.position.x;
     const double y = element.position.y;
     switch (state.kind) {
-    case kStaticImage: return picture_box(picture(resources, element.image_id, transparent), x, y);
-    case kIcon: return picture_box(case_picture(resources, element.image_id, state.icon_case, transparent), x, y);
+    case kStaticImage: return picture_box(picture(resources, element.image_id, transparent, Use::measure), x, y);
+    case kIcon:
+        return picture_box(case_picture(resources, element.image_id, state.icon_case, transparent, Use::measure), x,
+                           y);
     case kSlider:
-        return picture_box(picture(resources, element.image_id, transparent), x + state.slider_x, y + state.slider_y);
+        return picture_box(picture(resources, element.image_id, transparent, Use::measure), x + state.slider_x,
+                           y + state.slider_y);
     case kNeedle: {
         // Whatever the angle, the needle stays within the circle about its pivot that holds
         // its picture's farthest corner.
@@ -422,7 +443,7 @@ DesignBox GaugeRenderer::element_box(InstanceId instance, const ElementState& st
     }
     case kSprite: {
         // The texture shows through the clear parts of its window: the whole window counts.
-        const Picture* window = picture(resources, element.image_id + 1, true);
+        const Picture* window = picture(resources, element.image_id + 1, true, Use::measure);
         if (window == nullptr) return {};
         return {x, y, x + window->width, y + window->height};
     }
@@ -441,16 +462,15 @@ double GaugeRenderer::turn_reach(InstanceId instance, const ElementState& state)
     case kNeedle: {
         // The farthest corner of its visible part from the pivot.
         const Picture* shown = picture(host_.resources_of(instance), element.image_id,
-                                       (element.image_flags & kImageBlackTransparent) != 0);
-        if (shown == nullptr || shown->surface == nullptr) return 0;
+                                       (element.image_flags & kImageBlackTransparent) != 0, Use::measure);
+        if (shown == nullptr || shown->part_width == 0) return 0;
         const double left = shown->x - element.offset.x;
         const double top = shown->y - element.offset.y;
-        return farthest_corner(left, top, left + cairo_image_surface_get_width(shown->surface),
-                               top + cairo_image_surface_get_height(shown->surface));
+        return farthest_corner(left, top, left + shown->part_width, top + shown->part_height);
     }
     case kSprite: {
         // The texture turns about the offset point; what is seen of it lies in the window.
-        const Picture* window = picture(host_.resources_of(instance), element.image_id + 1, true);
+        const Picture* window = picture(host_.resources_of(instance), element.image_id + 1, true, Use::measure);
         if (window == nullptr) return 0;
         const double left = element.position.x - element.offset.x;
         const double top = element.position.y - element.offset.y;
@@ -481,11 +501,18 @@ void GaugeRenderer::draw_elements(cairo_t* cr, InstanceId instance, const std::v
     cairo_restore(cr);
 }
 
+void GaugeRenderer::draw_layer_elements(cairo_t* cr, InstanceId instance, const std::vector<ElementState>& states,
+                                        size_t first, size_t last, double x, double y, double width, double height) {
+    drawing_layer_ = true;
+    draw_elements(cr, instance, states, first, last, x, y, width, height);
+    drawing_layer_ = false;
+}
+
 cairo_surface_t* GaugeRenderer::draw_alone(InstanceId instance) {
     const ImageSize design = host_.design_size(instance);
     const int width = design.width > 0 ? design.width : 1;
     const int height = design.height > 0 ? design.height : 1;
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_surface_t* surface = new_image_surface(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(surface);
     draw(cr, instance, 0, 0, width, height);
     cairo_destroy(cr);

@@ -4,4 +4,7 @@
 
 PlayerAudioState audio_status = {};
 
-extern "C" void player_audio_state(PlayerAudioState* state) { *state = audio_status; }
+extern "C" void player_audio_state(PlayerAudioState* state) {
+    settle_audio_status();
+    *state = audio_status;
+}

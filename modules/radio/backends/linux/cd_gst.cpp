@@ -93,9 +93,10 @@ void set_cd_state(GstState state) {
 
 extern "C" void cd_open(void) {
     if (cd.ready) return;
-    if (!gst_available() || !gst_uri_protocol_is_supported(GST_URI_SRC, "cdda")) return;
+    // Without a drive, GStreamer need not be asked about a CD source.
     const char* drive = find_drive();
     if (drive == nullptr) return;
+    if (!gst_available() || !gst_uri_protocol_is_supported(GST_URI_SRC, "cdda")) return;
     snprintf(cd.device, sizeof cd.device, "%s", drive);
     cd.ready = true;
     audio_status.cd_ready = 1;

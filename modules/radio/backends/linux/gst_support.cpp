@@ -4,9 +4,9 @@
 #include <stdlib.h>
 
 bool gst_available() {
-    static int state = 0;  // 0 not tried, 1 running, -1 failed
-    if (state == 0) state = gst_init_check(nullptr, nullptr, nullptr) ? 1 : -1;
-    return state == 1;
+    // The click starts GStreamer on a thread of its own while the panel may ask here too.
+    static const bool running = gst_init_check(nullptr, nullptr, nullptr);
+    return running;
 }
 
 GstElement* sink_from_environment(const char* variable) {

@@ -117,8 +117,8 @@ void drop_pipeline() {
 }  // namespace
 
 extern "C" void media_init(PlayerModuleInstance instance) {
+    // GStreamer is started by the first song that needs it (the click starts it meanwhile).
     media.instance = resolve_module_instance(instance);
-    gst_available();
 }
 
 extern "C" const char* media_probe(const char* path) {
@@ -134,6 +134,8 @@ extern "C" const char* media_probe(const char* path) {
     }
     char file[kPathCapacity];
     local_path(path, file);
+    // A song that is not there needs no pipeline to be turned down.
+    if (access(file, R_OK) != 0) return nullptr;
     return decodes_audio(file) ? path_list_keep(&media.accepted, path) : nullptr;
 }
 

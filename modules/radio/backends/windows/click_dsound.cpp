@@ -108,6 +108,9 @@ void make_buffer_from_file() {
 
 }  // namespace
 
+// The click buffer is made before click_init returns: nothing is left to wait for.
+void settle_audio_status() {}
+
 extern "C" void click_init(PlayerModuleInstance instance) {
     click_release();
     click.instance = resolve_module_instance(instance);

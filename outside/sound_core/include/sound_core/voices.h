@@ -21,6 +21,10 @@ namespace sound_core {
 // False when there is none.
 bool audio_ready();
 
+// Starts making the audio system ready on a thread of its own and returns at once; a play,
+// or audio_ready, that comes before it is done waits for it.
+void prepare_audio();
+
 // Starts playing `sound` once, or over and over until stopped when `repeat` is set. `tag`
 // names the voice for voices_stop. True when it plays; false, quietly, when it cannot (no
 // audio device, a sink that does not open).

@@ -60,6 +60,25 @@ BitmapMeasure measure_bmp(std::span<const unsigned char> bytes);
 // without a buffer of its own. On a failure the rows may hold part of the picture.
 BitmapError decode_bmp_into(std::span<const unsigned char> bytes, uint32_t* rows, size_t stride);
 
+// A rectangle of a picture's pixels, counted from its top left pixel.
+struct BitmapArea {
+    int x = 0, y = 0;
+    int width = 0, height = 0;
+
+    bool empty() const { return width <= 0 || height <= 0; }
+};
+
+// The smallest rectangle that holds every pixel that is not pure black, read from the bytes
+// without decoding them; empty when every pixel is black or the picture is one measure_bmp
+// rejects.
+BitmapArea bmp_area_not_black(std::span<const unsigned char> bytes);
+
+// Decodes only `area` of the picture (which must lie within its measure) into rows the
+// caller holds, `stride` pixels apart, each at least as wide as the area and as many as its
+// height: the area's pixels as decode_bmp_into gives them.
+BitmapError decode_bmp_area_into(std::span<const unsigned char> bytes, BitmapArea area, uint32_t* rows,
+                                 size_t stride);
+
 const char* describe(BitmapError error);
 
 }  // namespace panel_host

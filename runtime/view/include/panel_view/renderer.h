@@ -27,8 +27,9 @@ using panel_host::PanelHost;
 // Mono). Called once before the first text is drawn; later calls do nothing.
 void install_font_aliases();
 
-// Hand back the fonts and patterns cairo and fontconfig keep process-wide, once nothing draws
-// any more (after the last renderer is gone), so that a leak checker sees a clean exit.
+// Hand back the fonts and patterns cairo and fontconfig keep process-wide, and the spare pixel
+// memory, once nothing draws any more (after the last renderer is gone), so that a leak
+// checker sees a clean exit.
 void release_drawing_caches();
 
 // What a text's layout depends on: the text, its box, font and format, and the drawing's
@@ -62,6 +63,14 @@ public:
     // its elements, in order), its design size scaled onto the rectangle.
     void draw_elements(cairo_t* cr, InstanceId instance, const std::vector<ElementState>& states, size_t first,
                        size_t last, double x, double y, double width, double height);
+    // The same, into a layer that is kept and copied from: what only layers show is given
+    // back by release_layer_pictures once the layers are drawn.
+    void draw_layer_elements(cairo_t* cr, InstanceId instance, const std::vector<ElementState>& states,
+                             size_t first, size_t last, double x, double y, double width, double height);
+    // Gives back the pixels of every picture drawn so far only into layers, and the sampled
+    // copies drawn into layers. A picture drawn again later is decoded again; its size and
+    // visible part stay known meanwhile.
+    void release_layer_pictures();
 
     // How far from its pivot, in design pixels, the farthest point of an element's turning
     // picture stands (a needle's picture, the window a sprite is seen through); 0 for an
@@ -76,11 +85,15 @@ public:
     cairo_surface_t* draw_alone(InstanceId instance);
 
 private:
+    // What a picture is asked for: to be drawn (its pixels are needed) or to be measured
+    // (its size and visible part are enough).
+    enum class Use { draw, measure };
     // The module's bitmap of that id, pure black made transparent when asked; null when the
-    // module has no such bitmap.
-    const Picture* picture(const panel_abi::ResourceDirectory* resources, int32_t id, bool black_transparent);
+    // module has no such bitmap. A picture asked for to be drawn has its pixels.
+    const Picture* picture(const panel_abi::ResourceDirectory* resources, int32_t id, bool black_transparent,
+                           Use use);
     const Picture* case_picture(const panel_abi::ResourceDirectory* resources, int32_t first_id, int icon_case,
-                                bool black_transparent);
+                                bool black_transparent, Use use);
     // An element's picture drawn: which element of which instance, and which of its pictures.
     using SampledKey = std::tuple<InstanceId, const panel_abi::Element*, int>;
     // A rectangle drawing is limited to, in the user space of its own matrix.
@@ -111,11 +124,22 @@ private:
         cairo_filter_t filter = CAIRO_FILTER_NEAREST;
         cairo_matrix_t matrix{1, 0, 0, 1, 0, 0};  // the picture's own matrix, its place included
         std::optional<ClipRect> clip;
+        bool in_layer = false;  // last drawn into a layer
+    };
+
+    // A bitmap as kept: none when the module has no such bitmap or it cannot be decoded.
+    // Its pixels are decoded when it is first drawn, and given back (surface null, its
+    // shape kept) when only layers have drawn it.
+    struct KeptPicture {
+        std::optional<Picture> picture;
+        bool drawn_live = false;      // drawn for an element drawn over the layers
+        bool drawn_in_layer = false;  // drawn into a layer
     };
 
     const PanelHost& host_;
     // Every bitmap asked for, kept; one the module does not have is kept as none.
-    std::map<std::tuple<const panel_abi::ResourceDirectory*, int32_t, bool>, std::optional<Picture>> pictures_;
+    std::map<std::tuple<const panel_abi::ResourceDirectory*, int32_t, bool>, KeptPicture> pictures_;
+    bool drawing_layer_ = false;  // what is drawn now goes into a layer
     std::unordered_map<const panel_abi::TextString*, KeptText> texts_;
     std::map<SampledKey, SampledDraw> sampled_;
 };
