@@ -1,7 +1,10 @@
 #include <dlfcn.h>
+#include <link.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "library_search.h"
 
@@ -35,23 +38,88 @@ LibraryHandle open_library(const char* name, int flags) {
     return dlopen(file.c_str(), flags);
 }
 
+// How many objects the loader has loaded and unloaded since the program began. While
+// neither count moves, every question about what is loaded gets the answer it got before.
+struct LoaderCounts {
+    unsigned long long loaded = 0, unloaded = 0;
+    bool operator==(const LoaderCounts&) const = default;
+};
+
+LoaderCounts loader_counts() {
+    LoaderCounts counts;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t size, void* data) {
+            auto* out = static_cast<LoaderCounts*>(data);
+            // The counts came with a later form of the record: without them, nothing is kept.
+            if (size >= offsetof(dl_phdr_info, dlpi_subs) + sizeof(info->dlpi_subs)) {
+                out->loaded = info->dlpi_adds;
+                out->unloaded = info->dlpi_subs;
+            }
+            return 1;  // every object carries the same counts: the first is enough
+        },
+        &counts);
+    return counts;
+}
+
+struct KeptExport {
+    LibraryHandle library;
+    std::string name;
+    LibraryExport address;
+};
+
+// The answers given since the loader last changed, for the switch panel asks the same
+// questions every frame.
+struct KeptAnswers {
+    LoaderCounts counts;
+    bool valid = false;
+    std::string name;  // the library last looked for, and what was found
+    LibraryHandle library = nullptr;
+    std::vector<KeptExport> exports;
+};
+KeptAnswers kept;
+
+// True when the loader has loaded or unloaded nothing since the last answers were kept.
+bool answers_hold() {
+    const LoaderCounts now = loader_counts();
+    const bool hold = kept.valid && now == kept.counts && now.loaded != 0;
+    if (!hold) {
+        kept = {};
+        kept.counts = now;
+        kept.valid = true;
+    }
+    return hold;
+}
+
 }  // namespace
 
 LibraryHandle find_loaded_library(const char* name) {
-    // A library that is loaded answers to its file name without a look at the disk (the
-    // switch panel asks every frame); only when it does not is it looked for by path.
+    if (answers_hold() && !kept.name.empty() && kept.name == name) return kept.library;
+    // A library that is loaded answers to its file name without a look at the disk; only when
+    // it does not is it looked for by path.
     LibraryHandle library = dlopen(library_file(name).c_str(), RTLD_NOW | RTLD_NOLOAD);
     if (library == nullptr) library = open_library(name, RTLD_NOW | RTLD_NOLOAD);
     // dlopen counts a reference even for a library already loaded; give it back at once, so
     // that the handle is borrowed as GetModuleHandleA's is.
     if (library != nullptr) dlclose(library);
+    // What asking did to the loader is no change to what is loaded.
+    kept.counts = loader_counts();
+    kept.name = name;
+    kept.library = library;
     return library;
 }
 
 LibraryHandle load_library(const char* name) { return open_library(name, RTLD_NOW | RTLD_LOCAL); }
 
 LibraryExport find_export(LibraryHandle library, const char* export_name) {
-    return reinterpret_cast<LibraryExport>(dlsym(library, export_name));
+    if (answers_hold())
+        for (const KeptExport& known : kept.exports)
+            if (known.library == library && known.name == export_name) return known.address;
+    const auto found = reinterpret_cast<LibraryExport>(dlsym(library, export_name));
+    // A handful of names are ever asked for; the list is a guard against a caller that asks
+    // for many.
+    if (kept.exports.size() >= 16) kept.exports.clear();
+    kept.exports.push_back({library, export_name, found});
+    return found;
 }
 
 void release_library(LibraryHandle library) { dlclose(library); }

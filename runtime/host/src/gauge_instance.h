@@ -33,6 +33,9 @@ struct GaugeInstance {
     int running_phase = -1;    // the phase whose hook is being called, or -1
     bool phase_served = false; // the hook forwarded that phase to the host
     bool faulted = false;      // a call into the module faulted: never called again
+    // While a pass of calls runs under one guard: the call under way, named for a fault.
+    bool guarded_pass = false;
+    const char* current_call = nullptr;
 
     bool oldest_generation() const { return header->version == panel_abi::kHeaderVersion262; }
 };

@@ -46,13 +46,21 @@ int64_t monotonic_ns() {
     return int64_t{now.tv_sec} * 1000000000 + now.tv_nsec;
 }
 
-// The time budget costs a call one clock reading and no system call: each thread that makes
-// guarded calls has a slot holding the deadline of the call under way, and one watchdog
-// thread looks at the slots a few times per budget and signals a thread whose call is late.
+// The time budget costs a call two stores, no clock reading and no system call: each thread
+// that makes guarded calls has a slot where it counts the calls it begins and ends (odd while
+// one is under way) beside the budget of the one under way. One watchdog thread looks at the
+// slots a few times per budget and signals a thread whose call has been the same one for its
+// whole budget. It first sees a call at most one look after the call began, so a call is
+// stopped within two looks after its budget ran out, never before.
 struct Watch {
-    std::atomic<int64_t> deadline_ns{0};  // 0 while no call is under way
+    std::atomic<uint64_t> calls{0};      // outermost calls begun and ended: odd while one runs
+    std::atomic<int> budget_ms{0};       // of the call under way; 0 for none
+    std::atomic<uint64_t> late_call{0};  // the count of the call last found late
     std::atomic<bool> in_use{false};
     pthread_t thread{};
+    // The watchdog's own: the call it saw under way at its last look, and when it first saw it.
+    uint64_t seen_call = 0;
+    int64_t seen_since_ns = 0;
 };
 
 constexpr size_t kWatchedThreads = 64;
@@ -76,23 +84,34 @@ void watch_calls() {
         std::lock_guard<std::mutex> lock(watches_mutex);
         for (Watch& watch : watches) {
             if (!watch.in_use.load(std::memory_order_acquire)) continue;
-            const int64_t deadline = watch.deadline_ns.load(std::memory_order_acquire);
-            if (deadline != 0 && now >= deadline) pthread_kill(watch.thread, kBudgetSignal);
+            const uint64_t call = watch.calls.load(std::memory_order_acquire);
+            if ((call & 1) == 0 || call != watch.seen_call) {
+                watch.seen_call = call;
+                watch.seen_since_ns = now;
+                continue;
+            }
+            const int budget_ms = watch.budget_ms.load(std::memory_order_relaxed);
+            if (budget_ms > 0 && now - watch.seen_since_ns >= int64_t{budget_ms} * 1000000) {
+                watch.late_call.store(call, std::memory_order_release);
+                pthread_kill(watch.thread, kBudgetSignal);
+            }
         }
     }
 }
 
 // The slot of this thread, also read by the signal handler (null when the thread has none).
 thread_local Watch* thread_watch = nullptr;
+// Whether this thread is ready for guarded calls (plain, so that asking costs no call).
+thread_local bool thread_ready = false;
 
+// What a thread set up for its guarded calls, given back when it ends.
 struct ThreadResources {
-    bool ready = false;
     char* alt_stack = nullptr;
 
     ~ThreadResources() {
         if (thread_watch != nullptr) {
             std::lock_guard<std::mutex> lock(watches_mutex);
-            thread_watch->deadline_ns.store(0);
+            thread_watch->budget_ms.store(0);
             thread_watch->in_use.store(false, std::memory_order_release);
             thread_watch = nullptr;
         }
@@ -114,11 +133,12 @@ void restore_previous(int signal_number) { sigaction(signal_number, &previous_ac
 void on_signal(int signal_number, siginfo_t* info, void*) {
     Guard* guard = innermost_guard;
     if (signal_number == kBudgetSignal) {
-        // Dropped when it lands after the late call returned or before the present call's
-        // deadline (the watchdog looked at an earlier call).
+        // Dropped when it lands after the late call returned (the present call, if any, is
+        // another one).
         if (guard == nullptr || thread_watch == nullptr) return;
-        const int64_t deadline = thread_watch->deadline_ns.load(std::memory_order_relaxed);
-        if (deadline == 0 || monotonic_ns() < deadline) return;
+        if (thread_watch->late_call.load(std::memory_order_acquire) !=
+            thread_watch->calls.load(std::memory_order_relaxed))
+            return;
     }
     if (guard == nullptr) {
         // Not inside a call into a module: the host's own fault. It goes back to whoever
@@ -149,7 +169,9 @@ Watch* take_watch() {
     for (Watch& watch : watches)
         if (!watch.in_use.load(std::memory_order_relaxed)) {
             watch.thread = pthread_self();
-            watch.deadline_ns.store(0);
+            watch.budget_ms.store(0);
+            watch.calls.store(0);
+            watch.late_call.store(0);
             watch.in_use.store(true, std::memory_order_release);
             return &watch;
         }
@@ -157,11 +179,11 @@ Watch* take_watch() {
 }
 
 void prepare_thread() {
+    if (thread_ready) return;
     ThreadResources& resources = thread_resources;
-    if (resources.ready) return;
     static std::once_flag handlers_installed;
     std::call_once(handlers_installed, install_handlers);
-    resources.ready = true;
+    thread_ready = true;
 
     stack_t current{};
     if (sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE) != 0) {
@@ -179,20 +201,25 @@ void prepare_thread() {
     thread_watch = take_watch();
 }
 
-// Sets the deadline of the call under way (none for a budget of 0 or less, and none once
-// the call is over).
-void arm_budget(int budget_ms) {
-    Watch* watch = thread_watch;
-    if (watch == nullptr) return;
-    if (budget_ms <= 0) {
-        watch->deadline_ns.store(0, std::memory_order_release);
-        return;
+// Counts an outermost call begun, under its budget (none for 0 or less).
+void begin_call(Watch* watch, int budget_ms) {
+    if (budget_ms > 0) {
+        const int tick = std::clamp(budget_ms / 8, kShortestTickMs, kLongestTickMs);
+        if (tick < watchdog_tick_ms.load(std::memory_order_relaxed)) {
+            int current = watchdog_tick_ms.load(std::memory_order_relaxed);
+            while (tick < current &&
+                   !watchdog_tick_ms.compare_exchange_weak(current, tick, std::memory_order_relaxed)) {
+            }
+        }
     }
-    const int tick = std::clamp(budget_ms / 8, kShortestTickMs, kLongestTickMs);
-    int current = watchdog_tick_ms.load(std::memory_order_relaxed);
-    while (tick < current && !watchdog_tick_ms.compare_exchange_weak(current, tick, std::memory_order_relaxed)) {
-    }
-    watch->deadline_ns.store(monotonic_ns() + int64_t{budget_ms} * 1000000, std::memory_order_release);
+    watch->budget_ms.store(budget_ms > 0 ? budget_ms : 0, std::memory_order_relaxed);
+    // Only this thread writes its count.
+    watch->calls.store(watch->calls.load(std::memory_order_relaxed) + 1, std::memory_order_release);
+}
+
+// Counts an outermost call ended (returned or abandoned).
+void end_call(Watch* watch) {
+    watch->calls.store(watch->calls.load(std::memory_order_relaxed) + 1, std::memory_order_release);
 }
 
 CallFault fault_of(int signal_number, bool stack_exhausted) {
@@ -226,6 +253,7 @@ CallFault run_guarded(void (*body)(void* context), void* context, int budget_ms)
     const bool outermost = guard.outer == nullptr;
     // The signal mask is not saved (that would cost a system call on every call); the one
     // signal blocked while its handler ran is unblocked after the jump instead.
+    Watch* const watch = outermost ? thread_watch : nullptr;
     const int signal_number = sigsetjmp(guard.jump, 0);
     if (signal_number != 0) {
         sigset_t handled;
@@ -233,13 +261,13 @@ CallFault run_guarded(void (*body)(void* context), void* context, int budget_ms)
         sigaddset(&handled, signal_number);
         pthread_sigmask(SIG_UNBLOCK, &handled, nullptr);
         innermost_guard = guard.outer;
-        if (outermost) arm_budget(0);
+        if (watch != nullptr) end_call(watch);
         return fault_of(signal_number, fault_ran_out_of_stack);
     }
     innermost_guard = &guard;
-    if (outermost) arm_budget(budget_ms);
+    if (watch != nullptr) begin_call(watch, budget_ms);
     body(context);
-    if (outermost) arm_budget(0);
+    if (watch != nullptr) end_call(watch);
     innermost_guard = guard.outer;
     return CallFault::none;
 }

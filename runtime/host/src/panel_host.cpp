@@ -204,10 +204,14 @@ void PanelHost::process_phase(GaugeInstance& instance, int phase) {
         if (!instance.oldest_generation() && instance.mouse_list != nullptr)
             instance.mouse_registered = true;
         break;
-    case 3:
-        for (ElementState& state : instance.elements)
-            update_element(store_, state, instance.oldest_generation(), ModuleCaller{*this, instance});
+    case 3: {
+        const ModuleCaller call{*this, instance};
+        const bool oldest = instance.oldest_generation();
+        call.pass("element update", [&] {
+            for (ElementState& state : instance.elements) update_element(store_, state, oldest, call);
+        });
         break;
+    }
     case 5:
         for (ElementState& state : instance.elements) mark_drawn(state, active_failures_);
         break;

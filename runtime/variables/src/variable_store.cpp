@@ -6,53 +6,48 @@
 namespace panel_variables {
 
 const VariableStore::Slot* VariableStore::find(uint32_t token) const {
-    uint32_t index = 0;
-    if (token < kTabledTokens) {
-        if (token < table_.size()) index = table_[token];
-    } else if (auto found = untabled_.find(token); found != untabled_.end()) {
-        index = found->second;
-    }
-    return index == 0 ? nullptr : &slots_[index - 1];
+    if (token < kTabledTokens) return token < table_.size() ? table_[token] : nullptr;
+    const auto found = untabled_.find(token);
+    return found != untabled_.end() ? found->second : nullptr;
 }
 
-VariableStore::Slot& VariableStore::slot(uint32_t token) {
-    uint32_t* index = nullptr;
+VariableStore::Slot* VariableStore::slot(uint32_t token) {
+    if (Slot* found = const_cast<Slot*>(find(token))) return found;
+    Slot& made = slots_.emplace_back();
+    made.form = panel_abi::value_form(token);
     if (token < kTabledTokens) {
-        if (table_.empty()) table_.assign(kTabledTokens, 0);
-        index = &table_[token];
+        if (table_.empty()) table_.assign(kTabledTokens, nullptr);
+        table_[token] = &made;
     } else {
-        index = &untabled_[token];
+        untabled_[token] = &made;
     }
-    if (*index == 0) {
-        slots_.emplace_back().form = panel_abi::value_form(token);
-        *index = static_cast<uint32_t>(slots_.size());
-    }
-    return slots_[*index - 1];
+    return &made;
 }
 
 bool VariableStore::set_number(uint32_t token, double value) {
-    switch (panel_abi::value_form(token)) {
-    case ValueForm::number: slot(token).number = value; return true;
-    case ValueForm::integer: slot(token).integer = panel_abi::truncate_to_int(value); return true;
+    Slot* held = slot(token);
+    switch (held->form) {
+    case ValueForm::number: held->number = value; return true;
+    case ValueForm::integer: held->integer = panel_abi::truncate_to_int(value); return true;
     case ValueForm::text: return false;
     }
     return false;
 }
 
 bool VariableStore::set_integer(uint32_t token, int64_t value) {
-    switch (panel_abi::value_form(token)) {
-    case ValueForm::number: slot(token).number = static_cast<double>(value); return true;
-    case ValueForm::integer:
-        slot(token).integer = panel_abi::truncate_to_int(static_cast<double>(value));
-        return true;
+    Slot* held = slot(token);
+    switch (held->form) {
+    case ValueForm::number: held->number = static_cast<double>(value); return true;
+    case ValueForm::integer: held->integer = panel_abi::truncate_to_int(static_cast<double>(value)); return true;
     case ValueForm::text: return false;
     }
     return false;
 }
 
 bool VariableStore::set_text(uint32_t token, const std::string& text) {
-    if (panel_abi::value_form(token) != ValueForm::text) return false;
-    slot(token).text = text;
+    Slot* held = slot(token);
+    if (held->form != ValueForm::text) return false;
+    held->text = text;
     return true;
 }
 

@@ -18,6 +18,11 @@ using panel_abi::ValueForm;
 
 class VariableStore {
 public:
+    VariableStore() = default;
+    // The tables point into the store's own slots: a store is not copied.
+    VariableStore(const VariableStore&) = delete;
+    VariableStore& operator=(const VariableStore&) = delete;
+
     // Set a token in the given form. A number given for an integer-form token is truncated
     // toward zero and held within the 32-bit range; an integer given for a number-form token
     // becomes that number. A text can only go to the text-form token: false otherwise.
@@ -47,11 +52,14 @@ private:
     static constexpr uint32_t kTabledTokens = 0x10000;
     // The token's slot; null when it was never set.
     const Slot* find(uint32_t token) const;
-    // The token's slot, made (in the token's form) when it was never set.
-    Slot& slot(uint32_t token);
+    // The token's slot, made (in the token's form) when it was never set; the slot keeps the
+    // form, so setting a token looks the vocabulary up only once.
+    Slot* slot(uint32_t token);
 
-    std::vector<uint32_t> table_;  // for each token number below kTabledTokens: its slot + 1, or 0
-    std::unordered_map<uint32_t, uint32_t> untabled_;  // the same for the numbers above
+    std::vector<Slot*> table_;  // for each token number below kTabledTokens: its slot, or null
+    std::unordered_map<uint32_t, Slot*> untabled_;  // the same for the numbers above
+    // The slots themselves; a deque, so that a slot (and a text handed out from it) stays
+    // where it is as more are made.
     std::deque<Slot> slots_;
 };
 
