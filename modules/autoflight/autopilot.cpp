@@ -2,11 +2,10 @@
 // vertical modes this panel runs itself by setting the simulator's targets and mode pair.
 #include "autopilot.h"
 
-#include <cstdio>
-
 #include "legends.h"
 
 #include "panel_abi/numbers.h"
+#include "panel_abi/readout.h"
 #include "panel_abi/services.h"
 #include "panel_abi/vocabulary.h"
 
@@ -96,8 +95,8 @@ double GAUGE_CALL vertical_speed_text(Element* element) {
     const int32_t fpm = truncate_to_int(vertical_speed_fpm());
     int32_t hundreds = fpm / 100;
     if (fpm % 100 >= 50) ++hundreds;
-    char* buffer = reinterpret_cast<TextString*>(element)->buffer;
-    if (buffer != nullptr) std::snprintf(buffer, kTextBufferBytes, "%+02i", hundreds);
+    Readout(reinterpret_cast<TextString*>(element)->buffer, kTextBufferBytes)
+        .whole(hundreds, 2, Readout::Fill::zeros, true);
     return 0.0;
 }
 

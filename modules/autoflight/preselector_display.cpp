@@ -1,10 +1,9 @@
 // What the preselector's window shows: its seven annunciations, the vertical-speed target and
 // the altitude readout, the same in all three gauges but that the virtual cockpit's copy never
 // shows the barometric setting and that altpreselector's readout also runs the alerters.
-#include <cstdio>
-
 #include "legends.h"
 #include "panel_abi/numbers.h"
+#include "panel_abi/readout.h"
 #include "panel_abi/services.h"
 #include "preselector.h"
 #include "preselector_state.h"
@@ -18,10 +17,7 @@ namespace {
 constexpr double kFeetPerThousand = 1000.0;
 constexpr int32_t kFeetPerMinutePerHundred = 100;
 
-void write_text(Element* element, const char* format, auto value) {
-    char* buffer = reinterpret_cast<TextString*>(element)->buffer;
-    if (buffer != nullptr) std::snprintf(buffer, kTextBufferBytes, format, value);
-}
+Readout readout_of(Element* element) { return Readout(reinterpret_cast<TextString*>(element)->buffer, kTextBufferBytes); }
 
 // The number the altitude readout shows, first match wins: the decision height while it is
 // entered, the barometric setting in entry mode with BARO lit (where the gauge may show it),
@@ -35,7 +31,7 @@ double altitude_readout(bool may_show_barometric_setting) {
 }
 
 void write_altitude(Element* element, bool may_show_barometric_setting) {
-    write_text(element, "%4.1f", altitude_readout(may_show_barometric_setting));
+    readout_of(element).fixed(altitude_readout(may_show_barometric_setting), 1, 4);
 }
 
 }  // namespace
@@ -52,7 +48,7 @@ double GAUGE_CALL vs_select_case(Element*) { return lit_when(vs_select == 1); }
 double GAUGE_CALL target_vertical_speed_text(Element* element) {
     const int32_t feet_per_minute =
         truncate_to_int(lookup_number(&preselector_variables.vertical_speed_target));
-    write_text(element, "%+02i", feet_per_minute / kFeetPerMinutePerHundred);
+    readout_of(element).whole(feet_per_minute / kFeetPerMinutePerHundred, 2, Readout::Fill::zeros, true);
     return 0.0;
 }
 

@@ -2,10 +2,10 @@
 #include "qd42eadi.h"
 
 #include <cstdint>
-#include <cstdio>
 
 #include "navigation_selections.h"
 #include "panel_abi/numbers.h"
+#include "panel_abi/readout.h"
 #include "panel_abi/services.h"
 #include "panel_abi/vocabulary.h"
 #include "visibility.h"
@@ -48,9 +48,9 @@ double GAUGE_CALL radio_altitude_text(Element* element) {
     const auto feet = static_cast<uint16_t>(
         truncate_to_int(lookup_number(&radio_altitude_variable) * units::kFeetPerMetre));
     if (feet < kRadioAltitudeCeilingFeet)
-        std::snprintf(text->buffer, kTextBufferBytes, "%4d", static_cast<int>(feet));
+        Readout(text->buffer, kTextBufferBytes).whole(feet, 4);
     else
-        std::snprintf(text->buffer, kTextBufferBytes, "    ");
+        Readout(text->buffer, kTextBufferBytes).text("    ");
     return 0;
 }
 

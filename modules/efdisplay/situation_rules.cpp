@@ -5,10 +5,10 @@
 #include "situation_rules.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "navigation_selections.h"
 #include "panel_abi/numbers.h"
+#include "panel_abi/readout.h"
 #include "panel_abi/vocabulary.h"
 #include "situation_frame.h"
 #include "visibility.h"
@@ -64,14 +64,16 @@ double own_needle_number(Element* element) {
     return reinterpret_cast<Needle*>(element)->source.value.number;
 }
 
-void write_text(Element* element, const char* text) {
-    std::snprintf(buffer_of(element), kTextBufferBytes, "%s", text);
-}
+Readout readout_of(Element* element) { return Readout(buffer_of(element), kTextBufferBytes); }
 
-// Three-digit readouts of a whole number of degrees, taken as an unsigned 16-bit number.
-void write_degrees(Element* element, const char* format, double degrees) {
+void write_text(Element* element, const char* text) { readout_of(element).text(text); }
+
+// Readouts of a whole number (of degrees, of knots), taken as an unsigned 16-bit number, after
+// a prefix: three digits with leading zeros unless asked otherwise.
+void write_degrees(Element* element, double degrees, const char* prefix = "", int width = 3,
+                   Readout::Fill fill = Readout::Fill::zeros) {
     const auto shown = static_cast<uint16_t>(truncate_to_int(degrees));
-    std::snprintf(buffer_of(element), kTextBufferBytes, format, shown);
+    readout_of(element).text(prefix).whole(shown, width, fill);
 }
 
 double bearing_pointer_value(Element* element, uint32_t source) {
@@ -89,7 +91,7 @@ void write_dme_distance(Element* element, double distance_nm) {
     if (distance_nm == kNoDmeDistance)
         write_text(element, "--.- NM");
     else
-        std::snprintf(buffer_of(element), kTextBufferBytes, "%4.1f NM", distance_nm);
+        readout_of(element).fixed(distance_nm, 1, 4).text(" NM");
 }
 
 // Distance to the source: the element's own DME variables (Dme1Distance, Dme2Distance), or
@@ -100,8 +102,7 @@ void write_distance(Element* element, uint32_t source) {
     case kSourceVor2: write_dme_distance(element, own_number(element, 1)); return;
     case kSourceGps: {
         const double nm = frame.gps_distance * units::kNauticalMilesPerMetre;
-        std::snprintf(buffer_of(element), kTextBufferBytes,
-                      nm < kWholeMilesFrom ? "%4.1f NM" : "%4.0f NM", nm);
+        readout_of(element).fixed(nm, nm < kWholeMilesFrom ? 1 : 0, 4).text(" NM");
         return;
     }
     default: write_text(element, kSixBlanks); return;
@@ -119,7 +120,7 @@ void write_label(Element* element, uint32_t source) {
 }
 
 void write_minutes_seconds(Element* element, uint32_t minutes, uint32_t seconds) {
-    std::snprintf(buffer_of(element), kTextBufferBytes, "%02u:%02u", minutes, seconds);
+    readout_of(element).whole(minutes, 2, Readout::Fill::zeros).text(":").whole(seconds, 2, Readout::Fill::zeros);
 }
 
 // Time to go from a DME: blank without speed, and from an hour on.
@@ -214,30 +215,30 @@ double GAUGE_CALL navigation_source_case(Element*) {
 }
 
 double GAUGE_CALL heading_text(Element* element) {
-    write_degrees(element, "%03d", own_number(element, 0));
+    write_degrees(element, own_number(element, 0));
     return 0.0;
 }
 
 double GAUGE_CALL wind_speed_text(Element* element) {
-    write_degrees(element, "%-2d", own_number(element, 1) + 0.4);
+    // Knots, left aligned in two places.
+    write_degrees(element, own_number(element, 1) + 0.4, "", 2, Readout::Fill::spaces_after);
     return 0.0;
 }
 
 double GAUGE_CALL selected_heading_text(Element* element) {
-    write_degrees(element, "%03d", own_number(element, 0));
+    write_degrees(element, own_number(element, 0));
     return 0.0;
 }
 
 double GAUGE_CALL course_text(Element* element) {
-    write_degrees(element, "CRS %03d", frame.course);
+    write_degrees(element, frame.course, "CRS ");
     return 0.0;
 }
 
 double GAUGE_CALL speed_or_time_text(Element* element) {
     if (frame.show_ground_speed == 1) {
         const double knots = frame.gps_ground_speed * units::kKnotsPerMetrePerSecond;
-        std::snprintf(buffer_of(element), kTextBufferBytes, "%3u KT",
-                      static_cast<uint32_t>(truncate_to_int(knots)));
+        readout_of(element).whole(static_cast<uint32_t>(truncate_to_int(knots)), 3).text(" KT");
         return 0.0;
     }
     switch (frame.nav_source) {

@@ -36,13 +36,13 @@ namespace {
 void write_gps_distance(TextString* text) {
     const double miles = lookup_number(&gps_distance) * units::kNauticalMilesPerMetre;
     if (miles < kWholeMilesFrom)
-        print_text(text, "%4.1f", miles);
+        readout_of(text).fixed(miles, 1, 4);
     else
-        print_text(text, "%4.0f", miles);
+        readout_of(text).fixed(miles, 0, 4);
 }
 
 void write_angle(TextString* text, double degrees) {
-    print_text(text, "%03u", truncate_to_unsigned(degrees));
+    readout_of(text).whole(truncate_to_unsigned(degrees), 3, Readout::Fill::zeros);
 }
 
 // Time to the active waypoint as minutes and seconds; whole hours are dropped.
@@ -54,22 +54,25 @@ void write_ete(TextString* text) {
         const double quotient = distance / speed;
         if (quotient >= 0.0 && quotient < kSecondsRange) seconds = truncate_to_unsigned(quotient);
     }
-    print_text(text, "%02u:%02u", (seconds % 3600) / 60, seconds % 60);
+    readout_of(text)
+        .whole((seconds % 3600) / 60, 2, Readout::Fill::zeros)
+        .text(":")
+        .whole(seconds % 60, 2, Readout::Fill::zeros);
 }
 
 void write_waypoint(TextString* text) {
     lookup_var(&waypoint);
     const char* identifier = waypoint.value.text;
-    print_text(text, "%s", identifier != nullptr ? identifier : "");
+    readout_of(text).text(identifier != nullptr ? identifier : "");
 }
 
 // "GPS" only on the unit whose CDI button asked for it, while the GPS drives the course.
 void write_source_label(UnitId unit, TextString* text) {
     if (gps_drives_course() && gps_label_latch[unit] != 0) {
-        print_text(text, "GPS");
+        readout_of(text).text("GPS");
         return;
     }
-    print_text(text, "NAV");
+    readout_of(text).text("NAV");
     gps_label_latch[unit] = 0;
 }
 
@@ -82,7 +85,7 @@ void write_throttled_text(UnitId unit, ThrottledText which, TextString* text) {
     case kTrack: write_angle(text, lookup_number(&track) * units::kDegreesPerRadian); break;
     case kGroundSpeed: {
         const double knots = lookup_number(&ground_speed) * units::kKnotsPerMetrePerSecond;
-        print_text(text, "%3u", truncate_to_unsigned(knots));
+        readout_of(text).whole(truncate_to_unsigned(knots), 3);
         break;
     }
     case kBearing: write_angle(text, lookup_number(&bearing) * units::kDegreesPerRadian); break;

@@ -1,7 +1,5 @@
 // Writing a unit's texts into the buffers the host gives its elements.
 #include <algorithm>
-#include <cstdarg>
-#include <cstdio>
 #include <cstring>
 
 #include "navcom_unit.h"
@@ -28,13 +26,6 @@ void put_text(TextString* element, const char* shown) {
     element->buffer[length] = '\0';
 }
 
-void print_text(TextString* element, const char* format, ...) {
-    if (element->buffer == nullptr) return;
-    const size_t size = room_of(element);
-    va_list arguments;
-    va_start(arguments, format);
-    std::vsnprintf(element->buffer, size, format, arguments);
-    va_end(arguments);
-}
+Readout readout_of(TextString* element) { return Readout(element->buffer, room_of(element)); }
 
 }  // namespace navstack::navcom

@@ -48,7 +48,7 @@ double GAUGE_CALL nav_distance_text(Element* element) {
     if (distance == kNoDmeDistance)
         put_text(text, "----");
     else
-        print_text(text, "%.1f", static_cast<double>(distance));
+        readout_of(text).fixed(static_cast<double>(distance), 1);
     return static_cast<double>(distance);
 }
 

@@ -9,6 +9,7 @@
 
 #include "gauges.h"
 #include "panel_abi/records.h"
+#include "panel_abi/readout.h"
 #include "panel_abi/vocabulary.h"
 #include "refresh_throttle.h"
 
@@ -171,13 +172,9 @@ uint32_t tuned_whole_mhz(Band band, uint32_t frequency, uint32_t events);
 // ---------------------------------------------------------------------------------------
 // Text and number helpers.
 
-// printf into the element's text buffer, cut to the element's character count and never
-// beyond the buffer; nothing when the element has no buffer.
-void print_text(panel_abi::TextString* element, const char* format, ...)
-#if defined(__GNUC__)
-    __attribute__((format(printf, 2, 3)))
-#endif
-    ;
+// A readout written into the element's text buffer, cut to the element's character count and
+// never beyond the buffer; nothing when the element has no buffer.
+panel_abi::Readout readout_of(panel_abi::TextString* element);
 // The same for a text that is ready: written as it stands, cut alike.
 void put_text(panel_abi::TextString* element, const char* shown);
 

@@ -36,9 +36,11 @@ double GAUGE_CALL code_text(Element* element) {
     auto& text = *reinterpret_cast<TextString*>(element);
     const uint32_t code = entry_count > 0 ? entry_code
                                           : static_cast<uint32_t>(text.sources[0].value.integer);
-    write_text(text, "%d%d%d%d", static_cast<int>((code >> 12) & 15),
-               static_cast<int>((code >> 8) & 15), static_cast<int>((code >> 4) & 15),
-               static_cast<int>(code & 15));
+    readout_of(text)
+        .whole((code >> 12) & 15)
+        .whole((code >> 8) & 15)
+        .whole((code >> 4) & 15)
+        .whole(code & 15);
     return code;
 }
 

@@ -45,7 +45,7 @@ uint32_t flight_level(double altitude_feet) {
 double GAUGE_CALL page_title_text(Element* element) {
     TextString& text = text_of(element);
     if (refresh_due(title_throttle, text, kTitleRate))
-        write_text(text, "%s", display_page == kFlightTimePage ? "FLIGHT TIME" : "PRESSURE ALT");
+        readout_of(text).text(display_page == kFlightTimePage ? "FLIGHT TIME" : "PRESSURE ALT");
     return next_refresh_tick(title_throttle, text);
 }
 
@@ -53,15 +53,15 @@ double GAUGE_CALL page_value_text(Element* element) {
     TextString& text = text_of(element);
     if (!refresh_due(value_throttle, text, kValueRate)) return next_refresh_tick(value_throttle, text);
     if (display_page == kFlightTimePage)
-        write_text(text, "00:00:00");  // no flight time is counted
+        readout_of(text).text("00:00:00");  // no flight time is counted
     else
-        write_text(text, "FL %03u", flight_level(lookup_number(&pressure_altitude)));
+        readout_of(text).text("FL ").whole(flight_level(lookup_number(&pressure_altitude)), 3, Readout::Fill::zeros);
     return next_refresh_tick(value_throttle, text);
 }
 
 double GAUGE_CALL mode_legend_text(Element* element) {
     TextString& text = text_of(element);
-    if (refresh_due(legend_throttle, text, kLegendRate)) write_text(text, "ALT");
+    if (refresh_due(legend_throttle, text, kLegendRate)) readout_of(text).text("ALT");
     return next_refresh_tick(legend_throttle, text);
 }
 

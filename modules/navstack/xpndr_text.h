@@ -1,13 +1,13 @@
-// Writing a transponder text: formatted into the element's text buffer and cut to the
-// element's character count, so that no text is longer than its element shows and none can
-// run past the end of the buffer.
+// Writing a transponder text: into the element's text buffer and cut to the element's
+// character count, so that no text is longer than its element shows and none can run past
+// the end of the buffer.
 #pragma once
 
+#include "panel_abi/readout.h"
 #include "panel_abi/records.h"
 
 namespace navstack::xpndr {
 
-void write_text(panel_abi::TextString& text, const char* format, ...)
-    __attribute__((format(printf, 2, 3)));
+panel_abi::Readout readout_of(panel_abi::TextString& text);
 
 }  // namespace navstack::xpndr

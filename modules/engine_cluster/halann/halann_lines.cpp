@@ -1,10 +1,9 @@
 // The readout's line callbacks. Each turns its simulator values into the line's unit, holds
 // the result within the line's bounds and writes it, with the unit, into its own element's
 // text buffer; the host shows at most eight characters of it.
-#include <cstdio>
-
 #include "halann.h"
 #include "panel_abi/numbers.h"
+#include "panel_abi/readout.h"
 #include "panel_abi/vocabulary.h"
 
 namespace halann {
@@ -41,16 +40,14 @@ constexpr const char* kPsiUnit = " PSI";
 // line without one shows nothing.
 double show_tenths(TextString& line, double value, Bounds bounds, const char* unit) {
     const double shown = bounded(value, bounds);
-    if (line.buffer != nullptr)
-        std::snprintf(line.buffer, kTextBufferBytes, "%4.1f%s", shown, unit);
+    Readout(line.buffer, kTextBufferBytes).fixed(shown, 1, 4).text(unit);
     return shown;
 }
 
 // A line with a whole number, truncated toward zero.
 double show_whole(TextString& line, double value, Bounds bounds, const char* unit) {
     const double shown = bounded(value, bounds);
-    if (line.buffer != nullptr)
-        std::snprintf(line.buffer, kTextBufferBytes, "%4d%s", truncate_to_int(shown), unit);
+    Readout(line.buffer, kTextBufferBytes).whole(truncate_to_int(shown), 4).text(unit);
     return shown;
 }
 

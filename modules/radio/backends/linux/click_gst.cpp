@@ -45,6 +45,12 @@ struct Click {
     GThread* starting = nullptr;
     std::atomic<bool> started{false};  // that thread is done; whether it succeeded below
     bool start_succeeded = false;
+
+    // The thread runs this module's code: it is waited for before the module is unloaded,
+    // even when the player was never torn down (a faulted gauge is not).
+    ~Click() {
+        if (starting != nullptr) g_thread_join(starting);
+    }
 };
 Click click;
 
