@@ -20,6 +20,8 @@ constexpr double kPanelGrey = 0.18;
 constexpr int kFilterMargin = 2;
 // More changed rectangles than this waiting for the kept canvas: it is drawn whole instead.
 constexpr size_t kMostPendingRects = 512;
+// Pixel memory kept for pictures to come once the layers are drawn.
+constexpr size_t kSparePixelBytes = 4 * 1024 * 1024;
 
 bool intersects(const PixelRect& a, const PixelRect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -150,9 +152,11 @@ void PanelCanvas::draw_panel(cairo_t* cr, const PixelRect* region, bool from_lay
         from_layer[index] = from_layers && views_[index].alone && panel_.window_visible(gauges[index].window) &&
                             (region == nullptr || intersects(*region, placed_rect(gauges[index]))) &&
                             standing_with_layer_of(index) != nullptr;
-    // The pixels the layers were drawn from go back to the system.
+    // The pixels the layers were drawn from go back to the system, but for a few frames'
+    // worth: memory in use already is much cheaper to draw into than new memory, for the
+    // pictures sampled as needles turn and for a layer drawn again.
     if (layers_drawn_) {
-        panel_view::release_spare_pixel_memory();
+        panel_view::release_spare_pixel_memory(kSparePixelBytes);
         layers_drawn_ = false;
     }
 

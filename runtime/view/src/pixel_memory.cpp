@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <mutex>
@@ -101,12 +102,17 @@ cairo_surface_t* new_image_surface(cairo_format_t format, int width, int height)
     return surface;
 }
 
-void release_spare_pixel_memory() {
+void release_spare_pixel_memory(size_t keep_bytes) {
     Spares& kept = spares();
     std::lock_guard<std::mutex> hold(kept.lock);
-    for (const Mapping& mapping : kept.mappings) munmap(mapping.start, mapping.bytes);
-    kept.mappings.clear();
-    kept.bytes = 0;
+    std::sort(kept.mappings.begin(), kept.mappings.end(),
+              [](const Mapping& a, const Mapping& b) { return a.bytes < b.bytes; });
+    while (kept.bytes > keep_bytes && !kept.mappings.empty()) {
+        const Mapping largest = kept.mappings.back();
+        kept.mappings.pop_back();
+        munmap(largest.start, largest.bytes);
+        kept.bytes -= largest.bytes;
+    }
 }
 
 }  // namespace panel_view

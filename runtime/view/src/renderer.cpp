@@ -84,6 +84,11 @@ void device_box(const cairo_matrix_t& matrix, double x, double y, double width, 
     box[3] = std::ceil(bottom) + 1;
 }
 
+// The room a picture sampled between pixels is given: its box rounded up to this many pixels.
+constexpr int kSampledRoom = 32;
+
+int rounded_up(int value, int step) { return (value + step - 1) / step * step; }
+
 bool same_matrix(const cairo_matrix_t& a, const cairo_matrix_t& b) {
     return a.xx == b.xx && a.yx == b.yx && a.xy == b.xy && a.yy == b.yy && a.x0 == b.x0 && a.y0 == b.y0;
 }
@@ -315,16 +320,28 @@ void GaugeRenderer::paint(cairo_t* cr, const SampledKey& key, const Picture& pic
     const bool current = kept.surface != nullptr && kept.picture == &picture && kept.filter == filter &&
                          same_matrix(kept.matrix, placed) && same_clip;
     if (!current) {
-        if (kept.surface != nullptr && (cairo_image_surface_get_width(kept.surface) != width ||
-                                        cairo_image_surface_get_height(kept.surface) != height)) {
-            cairo_surface_destroy(kept.surface);
-            kept.surface = nullptr;
+        // A turning picture's box grows and shrinks a little from one turn to the next: its
+        // own picture is made with room to spare and kept while the box fits in it, so that
+        // it is not made again every time. Only the box's part of it is used.
+        const int room_width = rounded_up(width, kSampledRoom);
+        const int room_height = rounded_up(height, kSampledRoom);
+        const bool fits = kept.surface != nullptr && cairo_image_surface_get_width(kept.surface) >= width &&
+                          cairo_image_surface_get_height(kept.surface) >= height &&
+                          cairo_image_surface_get_width(kept.surface) <= room_width + kSampledRoom &&
+                          cairo_image_surface_get_height(kept.surface) <= room_height + kSampledRoom;
+        const bool made = !fits;
+        if (made) {
+            if (kept.surface != nullptr) cairo_surface_destroy(kept.surface);
+            kept.surface = new_image_surface(CAIRO_FORMAT_ARGB32, room_width, room_height);
         }
-        if (kept.surface == nullptr) kept.surface = new_image_surface(CAIRO_FORMAT_ARGB32, width, height);
         cairo_t* own = cairo_create(kept.surface);
-        cairo_set_operator(own, CAIRO_OPERATOR_CLEAR);
-        cairo_paint(own);
-        cairo_set_operator(own, CAIRO_OPERATOR_OVER);
+        if (!made) {
+            // A new picture is clear already.
+            cairo_set_operator(own, CAIRO_OPERATOR_CLEAR);
+            cairo_rectangle(own, 0, 0, width, height);
+            cairo_fill(own);
+            cairo_set_operator(own, CAIRO_OPERATOR_OVER);
+        }
         if (clip != nullptr) {
             cairo_translate(own, -left, -top);
             cairo_transform(own, &clip->matrix);
@@ -349,7 +366,8 @@ void GaugeRenderer::paint(cairo_t* cr, const SampledKey& key, const Picture& pic
     cairo_identity_matrix(cr);
     cairo_set_source_surface(cr, kept.surface, left, top);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-    cairo_paint(cr);
+    cairo_rectangle(cr, left, top, width, height);
+    cairo_fill(cr);
     cairo_restore(cr);
 }
 

@@ -4,6 +4,8 @@
 
 #include <cairo.h>
 
+#include <cstddef>
+
 namespace panel_view {
 
 // A new, clear image surface, as cairo_image_surface_create makes it. The pixels of a large
@@ -15,7 +17,8 @@ namespace panel_view {
 // cairo_surface_status as for any surface.
 cairo_surface_t* new_image_surface(cairo_format_t format, int width, int height);
 
-// Gives the kept pixels of destroyed surfaces back to the system.
-void release_spare_pixel_memory();
+// Gives the kept pixels of destroyed surfaces back to the system, the largest first, until
+// no more than `keep_bytes` are kept.
+void release_spare_pixel_memory(size_t keep_bytes = 0);
 
 }  // namespace panel_view
