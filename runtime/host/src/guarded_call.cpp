@@ -58,7 +58,8 @@ struct Watch {
     std::atomic<uint64_t> late_call{0};  // the count of the call last found late
     std::atomic<bool> in_use{false};
     pthread_t thread{};
-    // The watchdog's own: the call it saw under way at its last look, and when it first saw it.
+    // The watchdog's, kept under watches_mutex: the call it saw under way at its last look,
+    // and when it first saw it.
     uint64_t seen_call = 0;
     int64_t seen_since_ns = 0;
 };
@@ -172,6 +173,8 @@ Watch* take_watch() {
             watch.budget_ms.store(0);
             watch.calls.store(0);
             watch.late_call.store(0);
+            // What the watchdog saw of the slot's last thread says nothing of this one.
+            watch.seen_call = 0;
             watch.in_use.store(true, std::memory_order_release);
             return &watch;
         }
