@@ -70,8 +70,7 @@ struct KeptExport {
 // The answers given since the loader last changed, for the switch panel asks the same
 // questions every frame.
 struct KeptAnswers {
-    LoaderCounts counts;
-    bool valid = false;
+    LoaderCounts counts;  // none loaded (as no program is) until answers are first kept
     std::string name;  // the library last looked for, and what was found
     LibraryHandle library = nullptr;
     std::vector<KeptExport> exports;
@@ -81,11 +80,11 @@ KeptAnswers kept;
 // True when the loader has loaded or unloaded nothing since the last answers were kept.
 bool answers_hold() {
     const LoaderCounts now = loader_counts();
-    const bool hold = kept.valid && now == kept.counts && now.loaded != 0;
+    // Without the counts (a loader that does not give them) nothing is kept.
+    const bool hold = now.loaded != 0 && now == kept.counts;
     if (!hold) {
         kept = {};
         kept.counts = now;
-        kept.valid = true;
     }
     return hold;
 }
@@ -101,8 +100,6 @@ LibraryHandle find_loaded_library(const char* name) {
     // dlopen counts a reference even for a library already loaded; give it back at once, so
     // that the handle is borrowed as GetModuleHandleA's is.
     if (library != nullptr) dlclose(library);
-    // What asking did to the loader is no change to what is loaded.
-    kept.counts = loader_counts();
     kept.name = name;
     kept.library = library;
     return library;

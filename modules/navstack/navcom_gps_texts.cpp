@@ -36,13 +36,13 @@ namespace {
 void write_gps_distance(TextString* text) {
     const double miles = lookup_number(&gps_distance) * units::kNauticalMilesPerMetre;
     if (miles < kWholeMilesFrom)
-        readout_of(text).fixed(miles, 1, 4);
+        readout_of(*text).fixed(miles, 1, 4);
     else
-        readout_of(text).fixed(miles, 0, 4);
+        readout_of(*text).fixed(miles, 0, 4);
 }
 
 void write_angle(TextString* text, double degrees) {
-    readout_of(text).whole(truncate_to_unsigned(degrees), 3, Readout::Fill::zeros);
+    readout_of(*text).whole(truncate_to_unsigned(degrees), 3, Readout::Fill::zeros);
 }
 
 // Time to the active waypoint as minutes and seconds; whole hours are dropped.
@@ -54,7 +54,7 @@ void write_ete(TextString* text) {
         const double quotient = distance / speed;
         if (quotient >= 0.0 && quotient < kSecondsRange) seconds = truncate_to_unsigned(quotient);
     }
-    readout_of(text)
+    readout_of(*text)
         .whole((seconds % 3600) / 60, 2, Readout::Fill::zeros)
         .text(":")
         .whole(seconds % 60, 2, Readout::Fill::zeros);
@@ -63,16 +63,16 @@ void write_ete(TextString* text) {
 void write_waypoint(TextString* text) {
     lookup_var(&waypoint);
     const char* identifier = waypoint.value.text;
-    readout_of(text).text(identifier != nullptr ? identifier : "");
+    readout_of(*text).text(identifier != nullptr ? identifier : "");
 }
 
 // "GPS" only on the unit whose CDI button asked for it, while the GPS drives the course.
 void write_source_label(UnitId unit, TextString* text) {
     if (gps_drives_course() && gps_label_latch[unit] != 0) {
-        readout_of(text).text("GPS");
+        readout_of(*text).text("GPS");
         return;
     }
-    readout_of(text).text("NAV");
+    readout_of(*text).text("NAV");
     gps_label_latch[unit] = 0;
 }
 
@@ -85,7 +85,7 @@ void write_throttled_text(UnitId unit, ThrottledText which, TextString* text) {
     case kTrack: write_angle(text, lookup_number(&track) * units::kDegreesPerRadian); break;
     case kGroundSpeed: {
         const double knots = lookup_number(&ground_speed) * units::kKnotsPerMetrePerSecond;
-        readout_of(text).whole(truncate_to_unsigned(knots), 3);
+        readout_of(*text).whole(truncate_to_unsigned(knots), 3);
         break;
     }
     case kBearing: write_angle(text, lookup_number(&bearing) * units::kDegreesPerRadian); break;

@@ -38,7 +38,7 @@ double GAUGE_CALL frequency_text(Element* element) {
     end = put_digit(end, (digits >> 4) & 15);
     end = put_digit(end, digits & 15);
     *end = '\0';
-    put_text(text, shown);
+    readout_of(*text).text(shown);
     return static_cast<double>(read);
 }
 
@@ -46,9 +46,9 @@ double GAUGE_CALL nav_distance_text(Element* element) {
     TextString* text = text_of(element);
     const float distance = to_single(text->sources[0].value.number);
     if (distance == kNoDmeDistance)
-        put_text(text, "----");
+        readout_of(*text).text("----");
     else
-        readout_of(text).fixed(static_cast<double>(distance), 1);
+        readout_of(*text).fixed(static_cast<double>(distance), 1);
     return static_cast<double>(distance);
 }
 

@@ -9,9 +9,9 @@
 
 #include "gauges.h"
 #include "panel_abi/records.h"
-#include "panel_abi/readout.h"
 #include "panel_abi/vocabulary.h"
 #include "refresh_throttle.h"
+#include "shown_text.h"
 
 namespace navstack::navcom {
 
@@ -172,11 +172,6 @@ uint32_t tuned_whole_mhz(Band band, uint32_t frequency, uint32_t events);
 // ---------------------------------------------------------------------------------------
 // Text and number helpers.
 
-// A readout written into the element's text buffer, cut to the element's character count and
-// never beyond the buffer; nothing when the element has no buffer.
-panel_abi::Readout readout_of(panel_abi::TextString* element);
-// The same for a text that is ready: written as it stands, cut alike.
-void put_text(panel_abi::TextString* element, const char* shown);
 
 // Truncation toward zero to an unsigned 32-bit count: 0 to 2^32 - 1 exactly; a negative
 // value wraps as the signed count it truncates to (-1 gives 0xffffffff); NaN gives 0;

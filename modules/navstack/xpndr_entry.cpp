@@ -3,7 +3,7 @@
 #include "panel_abi/services.h"
 #include "panel_abi/vocabulary.h"
 #include "xpndr.h"
-#include "xpndr_text.h"
+#include "shown_text.h"
 
 namespace navstack::xpndr {
 

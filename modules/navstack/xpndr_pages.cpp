@@ -6,7 +6,7 @@
 #include "panel_abi/vocabulary.h"
 #include "refresh_throttle.h"
 #include "xpndr.h"
-#include "xpndr_text.h"
+#include "shown_text.h"
 
 namespace navstack::xpndr {
 

@@ -226,10 +226,7 @@ bool start(Voice* voice) {
     return plays;
 }
 
-}  // namespace
-
-namespace {
-
+// GStreamer started once, perhaps early on a thread of its own (prepare_audio).
 struct AudioStart {
     std::once_flag once;
     bool ready = false;

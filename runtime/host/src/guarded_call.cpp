@@ -46,7 +46,7 @@ int64_t monotonic_ns() {
     return int64_t{now.tv_sec} * 1000000000 + now.tv_nsec;
 }
 
-// The time budget costs a call two stores, no clock reading and no system call: each thread
+// The time budget costs a call a few stores, no clock reading and no system call: each thread
 // that makes guarded calls has a slot where it counts the calls it begins and ends (odd while
 // one is under way) beside the budget of the one under way. One watchdog thread looks at the
 // slots a few times per budget and signals a thread whose call has been the same one for its
@@ -208,11 +208,8 @@ void prepare_thread() {
 void begin_call(Watch* watch, int budget_ms) {
     if (budget_ms > 0) {
         const int tick = std::clamp(budget_ms / 8, kShortestTickMs, kLongestTickMs);
-        if (tick < watchdog_tick_ms.load(std::memory_order_relaxed)) {
-            int current = watchdog_tick_ms.load(std::memory_order_relaxed);
-            while (tick < current &&
-                   !watchdog_tick_ms.compare_exchange_weak(current, tick, std::memory_order_relaxed)) {
-            }
+        int current = watchdog_tick_ms.load(std::memory_order_relaxed);
+        while (tick < current && !watchdog_tick_ms.compare_exchange_weak(current, tick, std::memory_order_relaxed)) {
         }
     }
     watch->budget_ms.store(budget_ms > 0 ? budget_ms : 0, std::memory_order_relaxed);

@@ -71,24 +71,25 @@ constexpr const char* kClickSinks[] = {"pulsesink", "alsasink"};
 
 GstElement* make_click_pipeline(const WaveFormat& format, const char* sample_format, GstElement* sink);
 
+// The wave's pipeline into `sink` (which it takes), playing; null when it cannot play.
+GstElement* playing_into(GstElement* sink) {
+    if (sink == nullptr) return nullptr;
+    GstElement* pipeline = make_click_pipeline(click.wave.format, click.wave.sample_format, sink);
+    if (pipeline != nullptr && gst_element_set_state(pipeline, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE)
+        pipeline_release(&pipeline);
+    return pipeline;
+}
+
 // Starts GStreamer, makes the pipeline from the wave into the first sink that opens and
 // brings it to playing.
 bool start_pipeline() {
     if (!gst_available()) return false;
     GstElement* pipeline = nullptr;
     if (GstElement* sink = sink_from_environment("RADIO_CLICK_SINK")) {
-        pipeline = make_click_pipeline(click.wave.format, click.wave.sample_format, sink);
-        if (pipeline != nullptr && gst_element_set_state(pipeline, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE)
-            pipeline_release(&pipeline);
+        pipeline = playing_into(sink);
     } else {
-        for (const char* factory : kClickSinks) {
-            GstElement* device = gst_element_factory_make(factory, nullptr);
-            if (device == nullptr) continue;
-            pipeline = make_click_pipeline(click.wave.format, click.wave.sample_format, device);
-            if (pipeline != nullptr && gst_element_set_state(pipeline, GST_STATE_PLAYING) != GST_STATE_CHANGE_FAILURE)
-                break;
-            pipeline_release(&pipeline);
-        }
+        for (const char* factory : kClickSinks)
+            if ((pipeline = playing_into(gst_element_factory_make(factory, nullptr))) != nullptr) break;
     }
     if (pipeline == nullptr) return false;
     click.pipeline = pipeline;
