@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "font_aliases.h"
+#include "panel_view/picture_sampling.h"
 #include "panel_view/pixel_memory.h"
 #include "picture_source.h"
 
@@ -57,12 +58,17 @@ double least_scale(cairo_t* cr) {
     return std::min(std::hypot(matrix.xx, matrix.yx), std::hypot(matrix.xy, matrix.yy));
 }
 
+// A turned matrix's scale comes out a rounding error away from the unturned one's.
+constexpr double kScaleRoundingError = 1e-9;
+
 // The filter a picture placed at (x, y) is drawn through: none (a copy) when it lands on
 // whole pixels; sampling between its four nearest pixels when it is turned, shifted or gently
-// scaled; averaging every pixel it covers when it is much shrunk.
+// scaled; averaging every pixel it covers when it is much shrunk. A needle keeps its filter
+// as it turns.
 cairo_filter_t filter_for(cairo_t* cr, double x, double y) {
     if (lands_on_whole_pixels(cr, x, y)) return CAIRO_FILTER_NEAREST;
-    return least_scale(cr) >= kLeastBilinearScale ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_GOOD;
+    return least_scale(cr) >= kLeastBilinearScale - kScaleRoundingError ? CAIRO_FILTER_BILINEAR
+                                                                         : CAIRO_FILTER_GOOD;
 }
 
 // The device-space box, in whole pixels, that a user-space rectangle reaches under a matrix,
@@ -88,6 +94,16 @@ void device_box(const cairo_matrix_t& matrix, double x, double y, double width, 
 constexpr int kSampledRoom = 32;
 
 int rounded_up(int value, int step) { return (value + step - 1) / step * step; }
+
+// The device area a rectangle covers under a matrix that neither turns nor shears it; none
+// under one that does.
+std::optional<SeenArea> device_area(const cairo_matrix_t& matrix, double x, double y, double width, double height) {
+    if (matrix.xy != 0.0 || matrix.yx != 0.0) return std::nullopt;
+    double x1 = x, y1 = y, x2 = x + width, y2 = y + height;
+    cairo_matrix_transform_point(&matrix, &x1, &y1);
+    cairo_matrix_transform_point(&matrix, &x2, &y2);
+    return SeenArea{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+}
 
 bool same_matrix(const cairo_matrix_t& a, const cairo_matrix_t& b) {
     return a.xx == b.xx && a.yx == b.yx && a.xy == b.xy && a.yy == b.yy && a.x0 == b.x0 && a.y0 == b.y0;
@@ -334,28 +350,39 @@ void GaugeRenderer::paint(cairo_t* cr, const SampledKey& key, const Picture& pic
             if (kept.surface != nullptr) cairo_surface_destroy(kept.surface);
             kept.surface = new_image_surface(CAIRO_FORMAT_ARGB32, room_width, room_height);
         }
-        cairo_t* own = cairo_create(kept.surface);
-        if (!made) {
-            // A new picture is clear already.
-            cairo_set_operator(own, CAIRO_OPERATOR_CLEAR);
-            cairo_rectangle(own, 0, 0, width, height);
-            cairo_fill(own);
-            cairo_set_operator(own, CAIRO_OPERATOR_OVER);
-        }
-        if (clip != nullptr) {
+        // Sampled by our own sampler unless what is seen of it is turned (every needle, card
+        // and sphere is), through cairo otherwise.
+        std::optional<SeenArea> seen;
+        if (clip != nullptr) seen = device_area(clip->matrix, clip->x, clip->y, clip->width, clip->height);
+        cairo_matrix_t device_to_picture = placed;
+        const bool sampled = filter == CAIRO_FILTER_BILINEAR && (clip == nullptr || seen) &&
+                             cairo_matrix_invert(&device_to_picture) == CAIRO_STATUS_SUCCESS &&
+                             sample_picture(picture.surface, device_to_picture, {left, top, width, height},
+                                            seen ? &*seen : nullptr, kept.surface);
+        if (!sampled) {
+            cairo_t* own = cairo_create(kept.surface);
+            if (!made) {
+                // A new picture is clear already.
+                cairo_set_operator(own, CAIRO_OPERATOR_CLEAR);
+                cairo_rectangle(own, 0, 0, width, height);
+                cairo_fill(own);
+                cairo_set_operator(own, CAIRO_OPERATOR_OVER);
+            }
+            if (clip != nullptr) {
+                cairo_translate(own, -left, -top);
+                cairo_transform(own, &clip->matrix);
+                cairo_rectangle(own, clip->x, clip->y, clip->width, clip->height);
+                cairo_clip(own);
+                cairo_identity_matrix(own);
+            }
             cairo_translate(own, -left, -top);
-            cairo_transform(own, &clip->matrix);
-            cairo_rectangle(own, clip->x, clip->y, clip->width, clip->height);
-            cairo_clip(own);
-            cairo_identity_matrix(own);
+            cairo_transform(own, &matrix);
+            cairo_set_source_surface(own, picture.surface, x, y);
+            cairo_pattern_set_filter(cairo_get_source(own), filter);
+            cairo_paint(own);
+            cairo_destroy(own);
+            cairo_surface_flush(kept.surface);
         }
-        cairo_translate(own, -left, -top);
-        cairo_transform(own, &matrix);
-        cairo_set_source_surface(own, picture.surface, x, y);
-        cairo_pattern_set_filter(cairo_get_source(own), filter);
-        cairo_paint(own);
-        cairo_destroy(own);
-        cairo_surface_flush(kept.surface);
         kept.picture = &picture;
         kept.filter = filter;
         kept.matrix = placed;
