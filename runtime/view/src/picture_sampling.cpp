@@ -206,6 +206,10 @@ void sample_row_over_reach(const Source& source, const ClearReach& reach, int64_
     const size_t columns = size_t(reach.columns);
     // Steps per group in 32-bit fixed point, rounded down so that the steps skipped are too.
     const uint64_t steps_per_group = step_reach == 0 ? 0 : (uint64_t{1} << (32 + kFractionBits)) / uint64_t(step_reach);
+    // Nearer than this, a clear pixel would step over no other: it is sampled (to clear, as
+    // its four neighbours are) rather than stepped over, which keeps a run of marks one run.
+    const int64_t sampled_within =
+        steps_per_group == 0 ? kFarthest : 1 + int64_t(((uint64_t{1} << 32) + steps_per_group - 1) / steps_per_group);
     for (int i = 0; i < count;) {
         const int64_t left = x >> kFractionBits, top = y >> kFractionBits;
         int64_t distance;
@@ -214,7 +218,7 @@ void sample_row_over_reach(const Source& source, const ClearReach& reach, int64_
             distance = std::min(kFarthest, std::max({-1 - left, left - last_x, -1 - top, top - last_y}));
         } else {
             distance = distances[size_t(top + 1) * columns + size_t(left + 1)];
-            if (distance == 0) {
+            if (distance < sampled_within) {
                 out[i] = sample_at(source, x, y, left, top);
                 ++i, x += step_x, y += step_y;
                 continue;
