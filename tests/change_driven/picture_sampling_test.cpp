@@ -64,6 +64,7 @@ struct Placement {
     std::optional<SeenArea> seen;
     bool shows_nothing = false;  // what is seen lies beside the picture
     bool sparse = false;         // a few small patches on a clear picture
+    int width = 37, height = 23; // the picture's size
 };
 
 void PrintTo(const Placement& placement, std::ostream* out) { *out << placement.name; }
@@ -86,12 +87,12 @@ class PictureSampling : public ::testing::TestWithParam<Placement> {};
 
 TEST_P(PictureSampling, MatchesCairosBilinearFilterWithinALevelOrTwo) {
     const Placement& placement = GetParam();
-    cairo_surface_t* picture = noise_picture(37, 23, placement.sparse);
+    cairo_surface_t* picture = noise_picture(placement.width, placement.height, placement.sparse);
     cairo_matrix_t placed;
     cairo_matrix_init_translate(&placed, placement.x, placement.y);
     cairo_matrix_rotate(&placed, placement.degrees * M_PI / 180);
     cairo_matrix_scale(&placed, placement.scale, placement.scale);
-    const PixelBox box = box_of(placed, 37, 23);
+    const PixelBox box = box_of(placed, placement.width, placement.height);
 
     // Cairo's drawing of it, into a clear picture of the box.
     cairo_surface_t* expected = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.width, box.height);
@@ -175,6 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Placement{"sparse_turned", 61, 1, 30.5, 20.5, {}, false, true},
                       Placement{"sparse_turned_and_enlarged", -112, 2.3, 60, 40.75, {}, false, true},
                       Placement{"sparse_turned_and_shrunk", 8, 0.76, 10.5, 10, {}, false, true},
+                      Placement{"one_pixel_picture", 30, 1, 5.5, 5.25, {}, false, false, 1, 1},
+                      Placement{"one_pixel_wide_picture", -45, 1.5, 10, 3.5, {}, false, false, 1, 9},
                       Placement{"sparse_seen_through_a_window", 135, 1, 30, 30, SeenArea{10.75, 5.5, 40.25, 45.75}, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
