@@ -56,19 +56,20 @@ double frame_memcpy_us(size_t bytes) {
     return median(samples);
 }
 
-// The window's texture stands in for the window: the changed rectangles are copied into it
-// as the window uploads them. Its pixels are had as the panel's own canvases have theirs.
-struct Texture {
+// Stands in for the window's own pixels: the changed rectangles are copied into them as the
+// window at its own size copies them. Its pixels are had as the panel's own canvases have
+// theirs.
+struct WindowPixels {
     cairo_surface_t* surface;
     unsigned char* pixels;
     int stride;
-    Texture(int w, int h)
+    WindowPixels(int w, int h)
         : surface(panel_view::new_image_surface(CAIRO_FORMAT_ARGB32, w, h)),
           pixels(cairo_image_surface_get_data(surface)), stride(cairo_image_surface_get_stride(surface)) {}
-    ~Texture() { cairo_surface_destroy(surface); }
-    Texture(const Texture&) = delete;
-    Texture& operator=(const Texture&) = delete;
-    void upload(cairo_surface_t* canvas, const std::vector<panel_window::PixelRect>& rects) {
+    ~WindowPixels() { cairo_surface_destroy(surface); }
+    WindowPixels(const WindowPixels&) = delete;
+    WindowPixels& operator=(const WindowPixels&) = delete;
+    void copy(cairo_surface_t* canvas, const std::vector<panel_window::PixelRect>& rects) {
         const unsigned char* data = cairo_image_surface_get_data(canvas);
         const int canvas_stride = cairo_image_surface_get_stride(canvas);
         for (const auto& rect : rects)
@@ -87,16 +88,16 @@ struct Options {
 bool whole_frames = false;
 
 // One frame's drawing and hand-over: what changed, or everything when asked.
-void draw_frame(panel_window::PanelCanvas& canvas, cairo_surface_t* surface, Texture& texture) {
+void draw_frame(panel_window::PanelCanvas& canvas, cairo_surface_t* surface, WindowPixels& window) {
     if (!whole_frames) {
-        texture.upload(surface, canvas.draw_changes(surface));
+        window.copy(surface, canvas.draw_changes(surface));
         return;
     }
     cairo_t* cr = cairo_create(surface);
     canvas.draw(cr);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
-    texture.upload(surface, {{0, 0, canvas.canvas_width(), canvas.canvas_height()}});
+    window.copy(surface, {{0, 0, canvas.canvas_width(), canvas.canvas_height()}});
 }
 
 void print_time(const char* bench, const char* unit, double figure, double figure_us, double memcpy_us) {
@@ -122,13 +123,13 @@ void keep_turning(panel_window::PanelCanvas& canvas) {
 
 // Mean time of one whole frame: the aircraft and every gauge, drawing what changed, and the
 // changed bytes handed to the window.
-double frame_us(panel_window::PanelCanvas& canvas, cairo_surface_t* surface, Texture& texture, bool busy, int frames) {
+double frame_us(panel_window::PanelCanvas& canvas, cairo_surface_t* surface, WindowPixels& window, bool busy, int frames) {
     std::vector<double> samples;
     for (int frame = 0; frame < frames; ++frame) {
         if (busy) keep_turning(canvas);
         const auto start = Clock::now();
         canvas.advance_frame();
-        draw_frame(canvas, surface, texture);
+        draw_frame(canvas, surface, window);
         samples.push_back(microseconds_since(start));
     }
     return mean(samples);
@@ -155,11 +156,11 @@ int run_frames(const Options& options) {
                 std::thread::hardware_concurrency(), width, height, size_t(width) * height * 4);
 
     cairo_surface_t* surface = panel_view::new_image_surface(CAIRO_FORMAT_ARGB32, width, height);
-    Texture texture(width, height);
-    if (texture.pixels == nullptr) return 2;
+    WindowPixels window(width, height);
+    if (window.pixels == nullptr) return 2;
     for (int frame = 0; frame < 36; ++frame) {
         canvas.advance_frame();
-        draw_frame(canvas, surface, texture);
+        draw_frame(canvas, surface, window);
     }
 
     std::vector<double> full;
@@ -174,12 +175,12 @@ int run_frames(const Options& options) {
     const double full_us = median(full);
     print_time("full_redraw", "ms", full_us / 1000, full_us, memcpy_us);
 
-    const double steady = frame_us(canvas, surface, texture, false, 180);
+    const double steady = frame_us(canvas, surface, window, false, 180);
     print_time("steady_frame", "ms", steady / 1000, steady, memcpy_us);
 
     start_climbing_turn(canvas);
-    frame_us(canvas, surface, texture, true, 36);  // the climb and the turn under way
-    const double busy = frame_us(canvas, surface, texture, true, 180);
+    frame_us(canvas, surface, window, true, 36);  // the climb and the turn under way
+    const double busy = frame_us(canvas, surface, window, true, 180);
     print_time("busy_frame", "ms", busy / 1000, busy, memcpy_us);
 
     const double update = update_us(canvas, 360);
@@ -203,14 +204,14 @@ int run_process(const Options& options) {
     const int width = canvas->canvas_width();
     const int height = canvas->canvas_height();
     cairo_surface_t* surface = panel_view::new_image_surface(CAIRO_FORMAT_ARGB32, width, height);
-    Texture texture(width, height);
-    if (texture.pixels == nullptr) return 2;
+    WindowPixels window(width, height);
+    if (window.pixels == nullptr) return 2;
     canvas->advance_frame();
-    draw_frame(*canvas, surface, texture);
+    draw_frame(*canvas, surface, window);
     const double startup_us = microseconds_since(start);
     for (int frame = 1; frame < 1000; ++frame) {
         canvas->advance_frame();
-        draw_frame(*canvas, surface, texture);
+        draw_frame(*canvas, surface, window);
     }
     const double rss = resident_mb();
     const size_t frame_bytes = size_t(width) * height * 4;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "notice_dialog.h"
 #include "panel_host/help_texts.h"
 #include "panel_view/pixel_memory.h"
+#include "window_picture.h"
 #include "panel_sim/simulated_aircraft.h"
 
 namespace panel_window {
@@ -103,21 +105,12 @@ PixelRect clipped_to(const PixelRect& rect, int width, int height) {
     return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
 }
 
-// Only the rectangles that changed go to the window's texture.
-void upload(SDL_Texture* texture, cairo_surface_t* canvas, const std::vector<PixelRect>& rects) {
-    const unsigned char* pixels = cairo_image_surface_get_data(canvas);
-    const int stride = cairo_image_surface_get_stride(canvas);
-    for (const PixelRect& rect : rects) {
-        if (rect.width <= 0 || rect.height <= 0) continue;
-        const SDL_Rect area{rect.x, rect.y, rect.width, rect.height};
-        SDL_UpdateTexture(texture, &area, pixels + rect.y * stride + rect.x * 4, stride);
-    }
-}
-
-void handle_event(PanelCanvas& panel, const SDL_Event& event, Pointer& pointer, bool& running, bool& repaint) {
+void handle_event(PanelCanvas& panel, WindowPicture& picture, const SDL_Event& event, Pointer& pointer,
+                  bool& running) {
     switch (event.type) {
     case SDL_QUIT: running = false; break;
-    case SDL_WINDOWEVENT: repaint = true; break;
+    // Resized, uncovered, ...: the window's pixels are had anew and the whole panel sent.
+    case SDL_WINDOWEVENT: picture.refresh(); break;
     case SDL_KEYDOWN: {
         const SDL_Keycode key = event.key.keysym.sym;
         if (dismisses_notice(key)) panel.dismiss_notice();
@@ -128,8 +121,10 @@ void handle_event(PanelCanvas& panel, const SDL_Event& event, Pointer& pointer, 
     }
     case SDL_MOUSEBUTTONDOWN: {
         if (event.button.button != SDL_BUTTON_LEFT && event.button.button != SDL_BUTTON_RIGHT) break;
-        if (notice_takes_click(panel, event.button.x, event.button.y)) break;
-        const auto point = panel.gauge_at(event.button.x, event.button.y);
+        int x = event.button.x, y = event.button.y;
+        picture.to_panel(x, y);
+        if (notice_takes_click(panel, x, y)) break;
+        const auto point = panel.gauge_at(x, y);
         if (!point) break;
         pointer.pressed = point->instance;
         panel.host().mouse_press(point->instance, point->x, point->y,
@@ -144,6 +139,7 @@ void handle_event(PanelCanvas& panel, const SDL_Event& event, Pointer& pointer, 
     case SDL_MOUSEMOTION:
         pointer.x = event.motion.x;
         pointer.y = event.motion.y;
+        picture.to_panel(pointer.x, pointer.y);
         pointer.resting_frames = 0;
         if (pointer.pressed != panel_host::kNoInstance) {
             const GaugePoint point = panel.to_gauge(pointer.pressed, pointer.x, pointer.y);
@@ -166,27 +162,20 @@ int run_window(PanelCanvas& panel, const WindowOptions& options) {
     SDL_Window* window = SDL_CreateWindow("Panel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           width * options.scale, height * options.scale,
                                           SDL_WINDOW_RESIZABLE);
-    SDL_Renderer* renderer = window != nullptr ? SDL_CreateRenderer(window, -1, 0) : nullptr;
-    SDL_Texture* texture = renderer != nullptr
-                               ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                                   SDL_TEXTUREACCESS_STREAMING, width, height)
-                               : nullptr;
-    if (texture == nullptr) {
+    std::optional<WindowPicture> picture;
+    if (window != nullptr) picture.emplace(window, width, height);
+    if (!picture || !picture->ready()) {
         std::fprintf(stderr, "cannot open the panel window: %s\n", SDL_GetError());
-        if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
         SDL_Quit();
         return 1;
     }
-    // Mouse positions arrive in panel pixels whatever the window's size.
-    SDL_RenderSetLogicalSize(renderer, width, height);
 
     {
         Cursors cursors;
         cairo_surface_t* canvas = panel_view::new_image_surface(CAIRO_FORMAT_ARGB32, width, height);
         Pointer pointer;
         bool running = true;
-        bool repaint = true;
         // The tooltip is drawn over the kept canvas, so the gauges under it are drawn again
         // on the next frame.
         std::vector<PixelRect> under_tooltip;
@@ -194,7 +183,7 @@ int run_window(PanelCanvas& panel, const WindowOptions& options) {
         Uint32 next_frame = SDL_GetTicks();
         while (running) {
             SDL_Event event;
-            while (SDL_PollEvent(&event)) handle_event(panel, event, pointer, running, repaint);
+            while (SDL_PollEvent(&event)) handle_event(panel, *picture, event, pointer, running);
 
             panel.advance_frame();
             ++pointer.resting_frames;
@@ -226,14 +215,8 @@ int run_window(PanelCanvas& panel, const WindowOptions& options) {
                 under_tooltip.push_back(covered);
                 changed.push_back(clipped_to(covered, width, height));
             }
-            upload(texture, canvas, changed);
             // A frame in which nothing changed leaves the window as it is.
-            if (!changed.empty() || repaint) {
-                SDL_RenderClear(renderer);
-                SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-                SDL_RenderPresent(renderer);
-                repaint = false;
-            }
+            picture->show(canvas, changed);
 
             if (options.quit_after_frames > 0 && ++frames >= options.quit_after_frames) running = false;
             // A steady frame rate: wait for the next frame's time, never catching up in bursts.
@@ -246,8 +229,7 @@ int run_window(PanelCanvas& panel, const WindowOptions& options) {
         }
         cairo_surface_destroy(canvas);
     }
-    SDL_DestroyTexture(texture);
-    SDL_DestroyRenderer(renderer);
+    picture.reset();
     SDL_DestroyWindow(window);
     SDL_Quit();
     return 0;

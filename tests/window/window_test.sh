@@ -5,9 +5,11 @@
 #
 #   window_test.sh PANEL_WINDOW_PROGRAM PANEL_CONFIG MODULE_DIR ACTION
 #
-# ACTION: click-hdg   click the autopilot's HDG button
-#         drag-power  drag the quadrant's power lever from near idle to near full
-#         shift-2     press Shift+2: the panel's second window (the GPS enlarged) opens
+# ACTION: click-hdg          click the autopilot's HDG button
+#         click-hdg-scaled   the same in a window of twice the panel's size (--scale 2)
+#         click-hdg-resized  the same after the window was made half the panel's size
+#         drag-power         drag the quadrant's power lever from near idle to near full
+#         shift-2            press Shift+2: the panel's second window (the GPS enlarged) opens
 set -euo pipefail
 program=$1 panel=$2 modules=$3 action=$4
 
@@ -24,7 +26,7 @@ for number in $(seq 140 199); do
   [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] || break
 done
 export DISPLAY=:$number
-Xvfb "$DISPLAY" -screen 0 1600x1000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb "$DISPLAY" -screen 0 3200x1800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 
@@ -32,18 +34,38 @@ for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; slee
 # leak check is left out here: the X and graphics libraries SDL loads and unloads at run time
 # leave allocations it cannot attribute; the panel's own drawing is leak-checked elsewhere.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-"$program" --panel "$panel" --modules "$modules" --frames 150 >"$work/events.log" 2>"$work/errors.log" &
+scale=1
+[ "$action" = click-hdg-scaled ] && scale=2
+"$program" --panel "$panel" --modules "$modules" --frames 150 --scale "$scale" >"$work/events.log" 2>"$work/errors.log" &
 app=$!
 pids+=($app)
 window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Panel$' | head -n 1)
 [ -n "$window" ] || { echo "the panel window did not appear"; cat "$work/errors.log"; exit 1; }
 sleep 1
 
+if [ "$action" = click-hdg-resized ]; then
+  xdotool windowsize "$window" 757 415
+  sleep 0.5
+fi
 xwd -silent -id "$window" >"$work/before.xwd"
 case "$action" in
   click-hdg)
     # The autopilot stands at (10, 10) in the panel; its HDG button is the box (26, 77, 44, 18).
     xdotool mousemove --window "$window" 58 96
+    sleep 0.3
+    xdotool click 1
+    expected='^key event 0x10106 value 0$'
+    ;;
+  click-hdg-scaled)
+    # Every panel pixel is two window pixels across.
+    xdotool mousemove --window "$window" 116 192
+    sleep 0.3
+    xdotool click 1
+    expected='^key event 0x10106 value 0$'
+    ;;
+  click-hdg-resized)
+    # The panel (1514 x 830) shown at half its size fills the window.
+    xdotool mousemove --window "$window" 29 48
     sleep 0.3
     xdotool click 1
     expected='^key event 0x10106 value 0$'
@@ -68,7 +90,11 @@ case "$action" in
   *) echo "unknown action $action"; exit 2 ;;
 esac
 # Off every gauge, so that no help text stands in the picture taken next.
-xdotool mousemove --window "$window" 1509 822
+case "$action" in
+  click-hdg-scaled) xdotool mousemove --window "$window" 3018 1644 ;;
+  click-hdg-resized) xdotool mousemove --window "$window" 754 411 ;;
+  *) xdotool mousemove --window "$window" 1509 822 ;;
+esac
 sleep 1
 xwd -silent -id "$window" >"$work/after.xwd"
 status=0
