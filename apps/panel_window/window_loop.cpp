@@ -11,9 +11,9 @@
 
 #include "cursors.h"
 #include "notice_dialog.h"
+#include "window_picture.h"
 #include "panel_host/help_texts.h"
 #include "panel_view/pixel_memory.h"
-#include "window_picture.h"
 #include "panel_sim/simulated_aircraft.h"
 
 namespace panel_window {

@@ -73,10 +73,10 @@ constexpr int kWeightMask = (1 << kWeightBits) - 1;
 inline uint32_t weight_of(int64_t coordinate) { return uint32_t((coordinate >> kWeightShift) & kWeightMask); }
 
 #if defined(__SSE2__)
-// The same, for a pixel whose four neighbours all lie within the picture, two at a time: the
-// two rows weighted first (seven-bit weights keep every sum within 16 bits), then the two
-// columns, each channel's sum / 2^14 rounded down as above (the weights are a quarter of the
-// eight-bit ones, the sums a sixteenth).
+// The same weighting for a pixel whose four neighbours all lie within the picture, every
+// channel of a row at once: the two rows weighted first (seven-bit weights keep every sum
+// within 16 bits), then the two columns, each channel's sum / 2^14 rounded down (the weights
+// are a quarter of the eight-bit ones, so the levels are those above).
 inline uint32_t interpolate_within(const Source& source, int64_t left, int64_t top, uint32_t weight_x,
                                    uint32_t weight_y) {
     const unsigned char* const upper = source.pixels + top * source.stride + left * 4;
@@ -188,7 +188,8 @@ const ClearReach* clear_reach(cairo_surface_t* picture, const Source& source) {
             return nullptr;
         }
     }
-    if (++reach->sampled < 2) return nullptr;
+    if (reach->sampled < 2) ++reach->sampled;
+    if (reach->sampled < 2) return nullptr;
     if (reach->distance.empty()) measure_clear_reach(source, *reach);
     return reach;
 }

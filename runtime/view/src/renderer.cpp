@@ -350,8 +350,9 @@ void GaugeRenderer::paint(cairo_t* cr, const SampledKey& key, const Picture& pic
             if (kept.surface != nullptr) cairo_surface_destroy(kept.surface);
             kept.surface = new_image_surface(CAIRO_FORMAT_ARGB32, room_width, room_height);
         }
-        // Sampled by our own sampler unless what is seen of it is turned (every needle, card
-        // and sphere is), through cairo otherwise.
+        // Sampled between four pixels by the panel's own sampler (every turned needle, card
+        // and sphere); through cairo when shrunk so far that all it covers is averaged, or
+        // when seen through a turned window.
         std::optional<SeenArea> seen;
         if (clip != nullptr) seen = device_area(clip->matrix, clip->x, clip->y, clip->width, clip->height);
         cairo_matrix_t device_to_picture = placed;
