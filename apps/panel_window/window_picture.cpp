@@ -19,8 +19,11 @@ bool takes_canvas_pixels(const SDL_PixelFormat* format) {
 
 WindowPicture::WindowPicture(SDL_Window* window, int panel_width, int panel_height)
     : window_(window), panel_width_(panel_width), panel_height_(panel_height) {
-    // The window's pixels are its own, not a texture a graphics library draws each frame.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Under X the window's pixels are its own, sent to the server as they change, not a
+    // texture a graphics library draws whole each frame. Elsewhere SDL decides: a video
+    // driver without pixels of its own (Wayland) only has the texture.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver != nullptr && std::strcmp(driver, "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     refresh();
 }
 

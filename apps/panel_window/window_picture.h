@@ -1,7 +1,7 @@
 // The panel's picture in its window: the window's own pixels, into which only the rectangles
-// of the panel's canvas that changed are copied, and only those are sent to the screen. No
-// graphics library draws the whole window again each frame (on a computer without a graphics
-// card that redraw cost several times the panel's own drawing).
+// of the panel's canvas that changed are copied, and only those are sent to the screen. Under
+// X no graphics library draws the whole window again each frame (on a computer without a
+// graphics card that redraw cost several times the panel's own drawing).
 #pragma once
 
 #include <SDL.h>
