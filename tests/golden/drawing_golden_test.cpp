@@ -10,6 +10,7 @@
 #include "drawing_tokens.h"
 #include "gauge_drawing.h"
 #include "golden_files.h"
+#include "panel_view/renderer.h"
 #include "picture_compare.h"
 
 namespace golden {
@@ -143,6 +144,52 @@ TEST(DrawingGoldenCases, EachLooksDifferentFromTheRestingState) {
         EXPECT_FALSE(comparison.matches())
             << "the picture of '" << drawing_case.shows << "' passes for the resting one: "
             << describe(comparison);
+    }
+}
+
+// The fixture at rest, its slider given a place of its own: the element states are the
+// host's after one frame, with the slider's shift replaced (or the slider not drawn at all).
+Picture draw_with_slider_at(double shift, bool slider_drawn) {
+    gauge_test::GaugeBench gauge;
+    EXPECT_NE(gauge.place({"fixture_drawing", "drawing"}), gauge_test::kNoInstance) << gauge.error();
+    if (gauge.gauge() == gauge_test::kNoInstance) return nullptr;
+    for (const TokenValue& rest : kResting) gauge.set(rest.token, rest.value);
+    gauge.frame();
+    std::vector<panel_host::ElementState> states = gauge.host().elements(gauge.gauge());
+    int sliders = 0;
+    for (panel_host::ElementState& state : states) {
+        if (state.kind != panel_abi::kSlider) continue;
+        ++sliders;
+        state.slider_x = shift;
+        state.slider_y = shift / 3;
+        state.drawn = slider_drawn;
+    }
+    EXPECT_EQ(sliders, 1);
+    const panel_abi::ImageSize size = gauge.host().design_size(gauge.gauge());
+    Picture picture{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.width, size.height)};
+    panel_view::GaugeRenderer renderer(gauge.host());
+    cairo_t* cr = cairo_create(picture.get());
+    renderer.draw_elements(cr, gauge.gauge(), states, 0, states.size(), 0, 0, size.width, size.height);
+    cairo_destroy(cr);
+    cairo_surface_flush(picture.get());
+    return picture;
+}
+
+// A slider a module drives with a wild value lands on no pixel: the gauge looks as it does
+// without it, whether its place falls between pixels or on them.
+TEST(DrawingFarAway, ASliderPlacedAbsurdlyFarDrawsNothingAndLeavesTheRestAsItIs) {
+    const Picture without = draw_with_slider_at(0.0, false);
+    ASSERT_TRUE(without);
+    const Picture at_rest = draw_with_slider_at(0.0, true);
+    ASSERT_TRUE(at_rest);
+    EXPECT_FALSE(compare_pictures(without.get(), at_rest.get(), {.channel_levels = 0, .differing_share = 0.0}).matches())
+        << "the slider is seen at rest";
+    for (const double shift : {1e300, -1e300, 2.5e9 + 0.5, -3e10 - 0.25, 1.5e12, -7.25e7}) {
+        SCOPED_TRACE(shift);
+        const Picture far = draw_with_slider_at(shift, true);
+        ASSERT_TRUE(far);
+        const Comparison comparison = compare_pictures(without.get(), far.get(), {.channel_levels = 0, .differing_share = 0.0});
+        EXPECT_TRUE(comparison.matches()) << describe(comparison);
     }
 }
 

@@ -90,6 +90,9 @@ void device_box(const cairo_matrix_t& matrix, double x, double y, double width, 
     box[3] = std::ceil(bottom) + 1;
 }
 
+// No device pixel lies farther out than this (cairo's own coordinates reach about 2^23).
+constexpr double kFarthestPixel = double(1 << 24);
+
 // The room a picture sampled between pixels is given: its box rounded up to this many pixels.
 constexpr int kSampledRoom = 32;
 
@@ -306,9 +309,9 @@ void GaugeRenderer::paint(cairo_t* cr, const SampledKey& key, const Picture& pic
         return;
     }
     // A sampled picture is drawn whole into a picture of its own, on whole pixels, and copied
-    // from there: pixman picks its way of sampling by what is drawn, so a part of it sampled
-    // alone could come out a level away from the same part sampled with the rest. Kept while
-    // it would be drawn the same, it is not sampled again.
+    // from there (a part of it sampled alone through cairo could come out a level away from
+    // the same part sampled with the rest). Kept while it would be drawn the same, it is not
+    // sampled again.
     cairo_matrix_t matrix;
     cairo_get_matrix(cr, &matrix);
     cairo_matrix_t placed = matrix;
@@ -323,7 +326,9 @@ void GaugeRenderer::paint(cairo_t* cr, const SampledKey& key, const Picture& pic
         box[2] = std::min(box[2], within[2]);
         box[3] = std::min(box[3], within[3]);
     }
-    if (box[2] <= box[0] || box[3] <= box[1]) return;
+    // A picture placed absurdly far away (a slider driven by a wild value) lands on no pixel.
+    for (double& edge : box) edge = std::clamp(edge, -kFarthestPixel, kFarthestPixel);
+    if (!(box[2] > box[0] && box[3] > box[1])) return;
     const int left = static_cast<int>(box[0]), top = static_cast<int>(box[1]);
     const int width = static_cast<int>(box[2] - box[0]), height = static_cast<int>(box[3] - box[1]);
 
