@@ -6,6 +6,7 @@
 
 #include "panel_view/pixel_memory.h"
 #include "panel_view/shown_state.h"
+#include "panel_view/whole_pixels.h"
 
 namespace panel_window {
 
@@ -325,10 +326,10 @@ void PanelCanvas::gather_changes() {
         }
         for (const panel_view::DesignBox& box : boxes) {
             // Out to whole pixels, with a margin for what filtering spreads into neighbours.
-            const int left = static_cast<int>(std::floor(placed.x + box.left * scale_x)) - kFilterMargin;
-            const int top = static_cast<int>(std::floor(placed.y + box.top * scale_y)) - kFilterMargin;
-            const int right = static_cast<int>(std::ceil(placed.x + box.right * scale_x)) + kFilterMargin;
-            const int bottom = static_cast<int>(std::ceil(placed.y + box.bottom * scale_y)) + kFilterMargin;
+            const int left = panel_view::whole_pixel(std::floor(placed.x + box.left * scale_x)) - kFilterMargin;
+            const int top = panel_view::whole_pixel(std::floor(placed.y + box.top * scale_y)) - kFilterMargin;
+            const int right = panel_view::whole_pixel(std::ceil(placed.x + box.right * scale_x)) + kFilterMargin;
+            const int bottom = panel_view::whole_pixel(std::ceil(placed.y + box.bottom * scale_y)) + kFilterMargin;
             const PixelRect within = intersection({left, top, right - left, bottom - top}, placed);
             if (within.width > 0 && within.height > 0) pending_.push_back(within);
         }

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -51,8 +52,8 @@ long area(const std::vector<PixelRect>& rects) {
 
 class ChangeDrivenDrawing : public ::testing::Test {
 protected:
-    ChangeDrivenDrawing()
-        : canvas(PANEL_MODULE_DIR, DEFAULT_PANEL), kept(canvas.canvas_width(), canvas.canvas_height()),
+    explicit ChangeDrivenDrawing(const std::string& panel = DEFAULT_PANEL)
+        : canvas(PANEL_MODULE_DIR, panel), kept(canvas.canvas_width(), canvas.canvas_height()),
           whole(canvas.canvas_width(), canvas.canvas_height()) {}
 
     // Runs frames, `before_frame` acting on the panel before each; after each the kept canvas
@@ -183,6 +184,28 @@ TEST_F(ChangeDrivenDrawing, ExtraRectanglesAreDrawnAgain) {
     cairo_destroy(cr);
     cairo_surface_flush(whole.surface);
     EXPECT_EQ(first_difference(kept.surface, whole.surface), "");
+}
+
+// A panel of the drawing fixture alone, whose slider's height comes straight from a token.
+class FarPlacedSlider : public ChangeDrivenDrawing {
+protected:
+    FarPlacedSlider() : ChangeDrivenDrawing(write_panel()) {}
+
+    static std::string write_panel() {
+        const std::string path = ::testing::TempDir() + "far_placed_slider.cfg";
+        std::ofstream(path) << "[Window00]\nsize_mm=400,400\nvisible=1\ngauge00=fixture_drawing!drawing, 0, 0\n";
+        return path;
+    }
+
+    static constexpr uint32_t kSliderY = 0x903;  // the fixture's slider height, in track units
+};
+
+// A module that drives its slider with a wild value: the slider lies beyond every pixel, and
+// what is drawn again around it still matches the whole redraw.
+TEST_F(FarPlacedSlider, LiesBeyondTheCanvasAndChangesMatchWholeRedraw) {
+    ASSERT_TRUE(canvas.has_panel());
+    const std::vector<double> heights = {0, 1e300, 0, -1e300, 2.5e9 + 0.25, -3e10 - 0.5, 0};
+    run_and_compare(int(heights.size()), [&](int frame) { canvas.session().set_number(kSliderY, heights[frame]); });
 }
 
 }  // namespace

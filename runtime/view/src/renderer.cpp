@@ -10,6 +10,7 @@
 #include "font_aliases.h"
 #include "panel_view/picture_sampling.h"
 #include "panel_view/pixel_memory.h"
+#include "panel_view/whole_pixels.h"
 #include "picture_source.h"
 
 namespace panel_view {
@@ -89,9 +90,6 @@ void device_box(const cairo_matrix_t& matrix, double x, double y, double width, 
     box[2] = std::ceil(right) + 1;
     box[3] = std::ceil(bottom) + 1;
 }
-
-// No device pixel lies farther out than this (cairo's own coordinates reach about 2^23).
-constexpr double kFarthestPixel = double(1 << 24);
 
 // The room a picture sampled between pixels is given: its box rounded up to this many pixels.
 constexpr int kSampledRoom = 32;
@@ -327,10 +325,10 @@ void GaugeRenderer::paint(cairo_t* cr, const SampledKey& key, const Picture& pic
         box[3] = std::min(box[3], within[3]);
     }
     // A picture placed absurdly far away (a slider driven by a wild value) lands on no pixel.
-    for (double& edge : box) edge = std::clamp(edge, -kFarthestPixel, kFarthestPixel);
-    if (!(box[2] > box[0] && box[3] > box[1])) return;
-    const int left = static_cast<int>(box[0]), top = static_cast<int>(box[1]);
-    const int width = static_cast<int>(box[2] - box[0]), height = static_cast<int>(box[3] - box[1]);
+    const int left = whole_pixel(box[0]), top = whole_pixel(box[1]);
+    const int right = whole_pixel(box[2]), bottom = whole_pixel(box[3]);
+    if (right <= left || bottom <= top) return;
+    const int width = right - left, height = bottom - top;
 
     SampledDraw& kept = sampled_[key];
     const bool same_clip =
