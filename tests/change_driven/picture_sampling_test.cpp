@@ -181,6 +181,49 @@ INSTANTIATE_TEST_SUITE_P(
                       Placement{"sparse_seen_through_a_window", 135, 1, 30, 30, SeenArea{10.75, 5.5, 40.25, 45.75}, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Pictures as large as a compass card or an attitude sphere, whose rows run long within the
+// picture: sampled again, where the clear reach is known and the processor samples eight
+// pixels at once if it can, they give exactly the pixels sampled one at a time the first time.
+// (Cairo is no measure here: its fixed-point matrix drifts by more than a level this far from
+// the picture's origin.)
+TEST(PictureSamplingAtLength, SampledAgainGivesTheSamePixels) {
+    const Placement placements[] = {
+        {"card_turned_and_shrunk", 47.3, 0.75, 130.5, 20.25, {}, false, true, 240, 240},
+        {"card_turned_a_little", -0.4, 0.75, 10.5, 20.25, {}, false, true, 240, 240},
+        {"sphere_turned_and_shrunk", -23, 0.76, 60.3, 80.6, {}, false, false, 256, 200},
+        {"sphere_turned_and_enlarged", 171, 1.33, 300.7, 250.1, {}, false, false, 200, 160},
+        {"sphere_seen_through_a_window", 95, 1.2, 150, 10, SeenArea{20.5, 30.25, 170.75, 160.5}, false, false, 200, 160},
+    };
+    for (const Placement& placement : placements) {
+        SCOPED_TRACE(placement.name);
+        cairo_surface_t* picture = noise_picture(placement.width, placement.height, placement.sparse);
+        cairo_matrix_t device_to_picture;
+        cairo_matrix_init_translate(&device_to_picture, placement.x, placement.y);
+        cairo_matrix_rotate(&device_to_picture, placement.degrees * M_PI / 180);
+        cairo_matrix_scale(&device_to_picture, placement.scale, placement.scale);
+        const PixelBox box = box_of(device_to_picture, placement.width, placement.height);
+        ASSERT_EQ(cairo_matrix_invert(&device_to_picture), CAIRO_STATUS_SUCCESS);
+        const SeenArea* seen = placement.seen ? &*placement.seen : nullptr;
+
+        cairo_surface_t* first = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.width, box.height);
+        cairo_surface_t* again = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.width, box.height);
+        ASSERT_TRUE(panel_view::sample_picture(picture, device_to_picture, box, seen, first));
+        for (int time = 0; time < 2; ++time)
+            ASSERT_TRUE(panel_view::sample_picture(picture, device_to_picture, box, seen, again));
+        int drawn = 0, differing = 0;
+        for (int y = 0; y < box.height; ++y)
+            for (int x = 0; x < box.width; ++x) {
+                drawn += pixel_at(first, x, y) != 0;
+                differing += pixel_at(again, x, y) != pixel_at(first, x, y);
+            }
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(drawn, box.width * box.height / (placement.sparse ? 40 : 4)) << "the picture is drawn";
+        cairo_surface_destroy(again);
+        cairo_surface_destroy(first);
+        cairo_surface_destroy(picture);
+    }
+}
+
 TEST(PictureSamplingRefuses, WhatItCannotSampleAndWritesNothing) {
     cairo_surface_t* picture = noise_picture(8, 8);
     cairo_surface_t* into = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 16, 16);

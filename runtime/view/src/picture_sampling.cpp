@@ -1,5 +1,7 @@
 #include "panel_view/picture_sampling.h"
 
+#include "eight_pixel_sampling.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -112,6 +114,29 @@ inline uint32_t sample_at(const Source& source, int64_t x, int64_t y, int64_t le
                        weight_x << (8 - kWeightBits), weight_y << (8 - kWeightBits));
 }
 
+// Eight pixels at once where the processor can (a turned card is sampled eight pixels to a
+// step along its marks), weighted exactly as one at a time.
+constexpr int kEightPixels = 8;
+
+#if defined(PANEL_VIEW_EIGHT_AT_ONCE)
+bool can_sample_eight_at_once(const Source& source) {
+    static const bool has_avx2 = __builtin_cpu_supports("avx2");
+    return has_avx2 && eight_pixels_fit(source.width, source.height, source.stride);
+}
+#else
+bool can_sample_eight_at_once(const Source&) { return false; }
+#endif
+
+// Eight pixels from (x, y), every one's four neighbours within the picture.
+inline void sample_eight(const Source& source, int64_t x, int64_t y, int64_t step_x, int64_t step_y, uint32_t* out) {
+#if defined(PANEL_VIEW_EIGHT_AT_ONCE)
+    sample_eight_within(source.pixels, source.stride, x, y, step_x, step_y, out);
+#else
+    for (int i = 0; i < kEightPixels; ++i, x += step_x, y += step_y)
+        out[i] = sample_at(source, x, y, x >> kFractionBits, y >> kFractionBits);
+#endif
+}
+
 // One row of `count` pixels, starting at picture point (x, y) (fixed point, already moved
 // half a pixel back so that whole values fall on pixel centres) and stepping by (step_x,
 // step_y).
@@ -194,42 +219,78 @@ const ClearReach* clear_reach(cairo_surface_t* picture, const Source& source) {
     return reach;
 }
 
-// The same row, over a picture whose clear reach is known: `out` is clear already, and the
-// row steps over the pixels that cannot reach a visible one. A step moves the point by at
-// most `step_reach` (fixed point) along either axis, so after k steps the group it falls in
-// is at most ceil(k × step_reach) groups away: k steps stay clear while k × step_reach is at
-// most distance - 1 groups.
+// Division rounded down and up, for a positive divisor.
+int64_t divided_down(int64_t value, int64_t divisor) {
+    return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor);
+}
+int64_t divided_up(int64_t value, int64_t divisor) { return -divided_down(-value, divisor); }
+
+// The steps [first, end) of a row of `count` at which from + step × i lies within [low, high]:
+// one run, as the row is a straight line.
+struct StepRun {
+    int64_t first, end;
+};
+
+StepRun steps_within(int64_t from, int64_t step, int64_t low, int64_t high, int count) {
+    if (step == 0) return from >= low && from <= high ? StepRun{0, count} : StepRun{0, 0};
+    const int64_t first = step > 0 ? divided_up(low - from, step) : divided_up(from - high, -step);
+    const int64_t last = step > 0 ? divided_down(high - from, step) : divided_down(from - low, -step);
+    const int64_t begin = std::max<int64_t>(first, 0);
+    return {begin, std::max(begin, std::min<int64_t>(last + 1, count))};
+}
+
+// The steps of a row at which both coordinates' whole pixels lie within [low, high_x] and
+// [low, high_y].
+StepRun steps_between(int64_t x, int64_t y, int64_t step_x, int64_t step_y, int64_t low, int64_t high_x,
+                      int64_t high_y, int count) {
+    constexpr int64_t kOne = int64_t{1} << kFractionBits;
+    const StepRun across = steps_within(x, step_x, low * kOne, (high_x + 1) * kOne - 1, count);
+    const StepRun down = steps_within(y, step_y, low * kOne, (high_y + 1) * kOne - 1, count);
+    const int64_t first = std::max(across.first, down.first);
+    return {first, std::max(first, std::min(across.end, down.end))};
+}
+
+// The same row, over a picture whose clear reach is known: `out` is clear already. Only the
+// steps whose group lies within the picture are visited (the rest are clear), and the row
+// steps over the pixels that cannot reach a visible one. A step moves the point by at most
+// `step_reach` (fixed point) along either axis, so after k steps the group it falls in is at
+// most ceil(k × step_reach) groups away: k steps stay clear while k × step_reach is at most
+// distance - 1 groups.
 void sample_row_over_reach(const Source& source, const ClearReach& reach, int64_t x, int64_t y, int64_t step_x,
                            int64_t step_y, int64_t step_reach, int count, uint32_t* out) {
-    constexpr int64_t kFarthest = 255;
-    const int64_t last_x = source.width - 1, last_y = source.height - 1;
     const uint8_t* const distances = reach.distance.data();
     const size_t columns = size_t(reach.columns);
+    const StepRun grouped = steps_between(x, y, step_x, step_y, -1, source.width - 1, source.height - 1, count);
+    // Where all four neighbours lie within the picture, eight pixels can be sampled at once.
+    const StepRun inner = can_sample_eight_at_once(source)
+                              ? steps_between(x, y, step_x, step_y, 0, source.width - 2, source.height - 2, count)
+                              : StepRun{0, 0};
     // Steps per group in 32-bit fixed point, rounded down so that the steps skipped are too.
     const uint64_t steps_per_group = step_reach == 0 ? 0 : (uint64_t{1} << (32 + kFractionBits)) / uint64_t(step_reach);
     // Nearer than this, a clear pixel would step over no other: it is sampled (to clear, as
     // its four neighbours are) rather than stepped over, which keeps a run of marks one run.
     const int64_t sampled_within =
-        steps_per_group == 0 ? kFarthest : 1 + int64_t(((uint64_t{1} << 32) + steps_per_group - 1) / steps_per_group);
-    for (int i = 0; i < count;) {
+        steps_per_group == 0 ? 255 : 1 + int64_t(((uint64_t{1} << 32) + steps_per_group - 1) / steps_per_group);
+    int64_t i = grouped.first;
+    x += i * step_x, y += i * step_y;
+    while (i < grouped.end) {
         const int64_t left = x >> kFractionBits, top = y >> kFractionBits;
-        int64_t distance;
-        if (left < -1 || left > last_x || top < -1 || top > last_y) {
-            // Beyond the picture, every group within it is at least this far.
-            distance = std::min(kFarthest, std::max({-1 - left, left - last_x, -1 - top, top - last_y}));
-        } else {
-            distance = distances[size_t(top + 1) * columns + size_t(left + 1)];
-            if (distance < sampled_within) {
+        const int64_t distance = distances[size_t(top + 1) * columns + size_t(left + 1)];
+        if (distance < sampled_within) {
+            if (i >= inner.first && i + kEightPixels <= inner.end) {
+                sample_eight(source, x, y, step_x, step_y, out + i);
+                i += kEightPixels, x += kEightPixels * step_x, y += kEightPixels * step_y;
+            } else {
                 out[i] = sample_at(source, x, y, left, top);
                 ++i, x += step_x, y += step_y;
-                continue;
             }
+            continue;
         }
         // This pixel is clear, and so are the next ones while they stay nearer than `distance`.
         const int64_t skipped =
             step_reach == 0 ? count : 1 + int64_t((uint64_t(distance - 1) * steps_per_group) >> 32);
-        const int64_t steps = std::min<int64_t>(skipped, count - i);
-        i += int(steps), x += steps * step_x, y += steps * step_y;
+        const int64_t steps = std::min(skipped, grouped.end - i);
+        i += steps, x += steps * step_x, y += steps * step_y;
     }
 }
 
