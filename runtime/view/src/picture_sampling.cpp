@@ -219,9 +219,14 @@ const ClearReach* clear_reach(cairo_surface_t* picture, const Source& source) {
     return reach;
 }
 
-// Division rounded down and up, for a positive divisor.
+// Division rounded down and up, for a positive divisor. Values stay far within 2^53, so the
+// quotient in double precision, cut to a whole number, is within one of the true one and is
+// then made exact: cheaper than a 64-bit integer division, done eight times for each row.
 int64_t divided_down(int64_t value, int64_t divisor) {
-    return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor);
+    auto quotient = int64_t(double(value) / double(divisor));
+    while (quotient * divisor > value) --quotient;
+    while ((quotient + 1) * divisor <= value) ++quotient;
+    return quotient;
 }
 int64_t divided_up(int64_t value, int64_t divisor) { return -divided_down(-value, divisor); }
 
