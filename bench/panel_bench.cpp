@@ -44,10 +44,10 @@ double mean(const std::vector<double>& samples) {
 
 // One memcpy of a frame's bytes, in microseconds: the median of many, both buffers touched
 // first so that no page is mapped during the timing.
-double frame_memcpy_us(size_t bytes) {
+double frame_memcpy_us(size_t bytes, int copies = 200) {
     std::vector<unsigned char> from(bytes, 0x5a), to(bytes, 0);
     std::vector<double> samples;
-    for (int round = 0; round < 200; ++round) {
+    for (int round = 0; round < copies; ++round) {
         const auto start = Clock::now();
         std::memcpy(to.data(), from.data(), bytes);
         samples.push_back(microseconds_since(start));
@@ -135,6 +135,28 @@ double frame_us(panel_window::PanelCanvas& canvas, cairo_surface_t* surface, Win
     return mean(samples);
 }
 
+// A frame figure measured in rounds, each round's mean frame against a memcpy measured just
+// before it: a machine shared with others runs slower or faster for seconds at a time, and
+// the round of median ratio is the figure, with its own memcpy.
+struct RoundFigure {
+    double frame_us;
+    double memcpy_us;
+};
+
+RoundFigure frame_in_rounds(panel_window::PanelCanvas& canvas, cairo_surface_t* surface, WindowPixels& window,
+                            bool busy, size_t frame_bytes) {
+    constexpr int kRounds = 5, kFramesARound = 72;
+    std::vector<RoundFigure> rounds;
+    for (int round = 0; round < kRounds; ++round) {
+        const double copy_us = frame_memcpy_us(frame_bytes, 40);
+        rounds.push_back({frame_us(canvas, surface, window, busy, kFramesARound), copy_us});
+    }
+    std::sort(rounds.begin(), rounds.end(), [](const RoundFigure& a, const RoundFigure& b) {
+        return a.frame_us / a.memcpy_us < b.frame_us / b.memcpy_us;
+    });
+    return rounds[rounds.size() / 2];
+}
+
 double update_us(panel_window::PanelCanvas& canvas, int frames) {
     std::vector<double> samples;
     for (int frame = 0; frame < frames; ++frame) {
@@ -175,13 +197,14 @@ int run_frames(const Options& options) {
     const double full_us = median(full);
     print_time("full_redraw", "ms", full_us / 1000, full_us, memcpy_us);
 
-    const double steady = frame_us(canvas, surface, window, false, 180);
-    print_time("steady_frame", "ms", steady / 1000, steady, memcpy_us);
+    const size_t frame_bytes = size_t(width) * height * 4;
+    const RoundFigure steady = frame_in_rounds(canvas, surface, window, false, frame_bytes);
+    print_time("steady_frame", "ms", steady.frame_us / 1000, steady.frame_us, steady.memcpy_us);
 
     start_climbing_turn(canvas);
     frame_us(canvas, surface, window, true, 36);  // the climb and the turn under way
-    const double busy = frame_us(canvas, surface, window, true, 180);
-    print_time("busy_frame", "ms", busy / 1000, busy, memcpy_us);
+    const RoundFigure busy = frame_in_rounds(canvas, surface, window, true, frame_bytes);
+    print_time("busy_frame", "ms", busy.frame_us / 1000, busy.frame_us, busy.memcpy_us);
 
     const double update = update_us(canvas, 360);
     print_time("update_us", "us", update, update, memcpy_us);
