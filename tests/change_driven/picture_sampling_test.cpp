@@ -83,15 +83,21 @@ PixelBox box_of(const cairo_matrix_t& placed, int width, int height) {
     return {l, t, int(std::ceil(right)) + 1 - l, int(std::ceil(bottom)) + 1 - t};
 }
 
+// Where the placement puts the picture on the device.
+cairo_matrix_t placed_matrix(const Placement& placement) {
+    cairo_matrix_t placed;
+    cairo_matrix_init_translate(&placed, placement.x, placement.y);
+    cairo_matrix_rotate(&placed, placement.degrees * M_PI / 180);
+    cairo_matrix_scale(&placed, placement.scale, placement.scale);
+    return placed;
+}
+
 class PictureSampling : public ::testing::TestWithParam<Placement> {};
 
 TEST_P(PictureSampling, MatchesCairosBilinearFilterWithinALevelOrTwo) {
     const Placement& placement = GetParam();
     cairo_surface_t* picture = noise_picture(placement.width, placement.height, placement.sparse);
-    cairo_matrix_t placed;
-    cairo_matrix_init_translate(&placed, placement.x, placement.y);
-    cairo_matrix_rotate(&placed, placement.degrees * M_PI / 180);
-    cairo_matrix_scale(&placed, placement.scale, placement.scale);
+    const cairo_matrix_t placed = placed_matrix(placement);
     const PixelBox box = box_of(placed, placement.width, placement.height);
 
     // Cairo's drawing of it, into a clear picture of the box.
@@ -197,10 +203,7 @@ TEST(PictureSamplingAtLength, SampledAgainGivesTheSamePixels) {
     for (const Placement& placement : placements) {
         SCOPED_TRACE(placement.name);
         cairo_surface_t* picture = noise_picture(placement.width, placement.height, placement.sparse);
-        cairo_matrix_t device_to_picture;
-        cairo_matrix_init_translate(&device_to_picture, placement.x, placement.y);
-        cairo_matrix_rotate(&device_to_picture, placement.degrees * M_PI / 180);
-        cairo_matrix_scale(&device_to_picture, placement.scale, placement.scale);
+        cairo_matrix_t device_to_picture = placed_matrix(placement);
         const PixelBox box = box_of(device_to_picture, placement.width, placement.height);
         ASSERT_EQ(cairo_matrix_invert(&device_to_picture), CAIRO_STATUS_SUCCESS);
         const SeenArea* seen = placement.seen ? &*placement.seen : nullptr;
