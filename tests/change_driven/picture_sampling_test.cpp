@@ -20,8 +20,9 @@ using panel_view::SeenArea;
 
 // A picture of hard edges and every level: noise of premultiplied pixels, some clear, some
 // opaque, some between. A sparse one keeps only a few small patches of it, far apart, over
-// a clear field, as a compass card's marks stand on a clear card.
-cairo_surface_t* noise_picture(int width, int height, bool sparse = false) {
+// a clear field, as a compass card's marks stand on a clear card; a round one is clear beyond
+// the circle within its edges, as a card is.
+cairo_surface_t* noise_picture(int width, int height, bool sparse = false, bool round = false) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
@@ -33,6 +34,11 @@ cairo_surface_t* noise_picture(int width, int height, bool sparse = false) {
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const bool in_patch = (x % 13 < 3 && y % 11 < 4) || (x == width - 1 && y == height - 1);
+            const double from_centre = std::hypot(x + 0.5 - width / 2.0, y + 0.5 - height / 2.0);
+            if (round && from_centre > std::min(width, height) / 2.0) {
+                std::memset(data + y * stride + x * 4, 0, 4);
+                continue;
+            }
             const uint32_t choice = sparse && !in_patch ? 0 : next() % 4;
             const uint32_t alpha = choice == 0 ? 0 : choice == 1 ? 255 : next();
             const auto level = [&] { return next() * alpha / 255; };
@@ -65,6 +71,7 @@ struct Placement {
     bool shows_nothing = false;  // what is seen lies beside the picture
     bool sparse = false;         // a few small patches on a clear picture
     int width = 37, height = 23; // the picture's size
+    bool round = false;          // clear beyond the circle within its edges
 };
 
 void PrintTo(const Placement& placement, std::ostream* out) { *out << placement.name; }
@@ -90,6 +97,18 @@ cairo_matrix_t placed_matrix(const Placement& placement) {
     cairo_matrix_rotate(&placed, placement.degrees * M_PI / 180);
     cairo_matrix_scale(&placed, placement.scale, placement.scale);
     return placed;
+}
+
+// The pixels of the box that lie outside the part the sampler said it drew and are not clear.
+int drawn_outside(cairo_surface_t* surface, const PixelBox& box, const PixelBox& drawn) {
+    int outside = 0;
+    for (int y = 0; y < box.height; ++y)
+        for (int x = 0; x < box.width; ++x) {
+            const bool within = x >= drawn.left && x < drawn.left + drawn.width && y >= drawn.top &&
+                                y < drawn.top + drawn.height;
+            outside += !within && pixel_at(surface, x, y) != 0;
+        }
+    return outside;
 }
 
 class PictureSampling : public ::testing::TestWithParam<Placement> {};
@@ -124,8 +143,10 @@ TEST_P(PictureSampling, MatchesCairosBilinearFilterWithinALevelOrTwo) {
     cairo_destroy(cr);
     cairo_matrix_t device_to_picture = placed;
     ASSERT_EQ(cairo_matrix_invert(&device_to_picture), CAIRO_STATUS_SUCCESS);
+    PixelBox drawn_part;
     ASSERT_TRUE(panel_view::sample_picture(picture, device_to_picture, box,
-                                           placement.seen ? &*placement.seen : nullptr, actual));
+                                           placement.seen ? &*placement.seen : nullptr, actual, &drawn_part));
+    EXPECT_EQ(drawn_outside(actual, box, drawn_part), 0);
 
     int largest = 0, differing = 0, drawn = 0;
     for (int y = 0; y < box.height; ++y)
@@ -146,7 +167,8 @@ TEST_P(PictureSampling, MatchesCairosBilinearFilterWithinALevelOrTwo) {
     cairo_destroy(cr);
     for (int time = 0; time < 2; ++time)
         ASSERT_TRUE(panel_view::sample_picture(picture, device_to_picture, box,
-                                               placement.seen ? &*placement.seen : nullptr, again));
+                                               placement.seen ? &*placement.seen : nullptr, again, &drawn_part));
+    EXPECT_EQ(drawn_outside(again, box, drawn_part), 0);
     for (int y = 0; y < box.height; ++y)
         for (int x = 0; x < box.width; ++x)
             ASSERT_EQ(pixel_at(again, x, y), pixel_at(actual, x, y)) << "sampled again, at " << x << ", " << y;
@@ -178,6 +200,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Placement{"window_beside_the_picture", 10, 1, 30, 20, SeenArea{0, 0, 12, 5}, true},
                       Placement{"window_between_pixels", -70, 1.2, 30.3, 20.6, SeenArea{18.25, 14.75, 41.5, 35.3}},
                       Placement{"window_a_pixel_thin", 15, 1, 30, 20, SeenArea{25.3, 10.2, 25.9, 40.7}},
+                      // Rows that meet the turned picture only beyond the window's right edge.
+                      Placement{"window_left_of_a_turned_corner", 45, 1, 40, 10, SeenArea{20, 0, 34, 60}},
                       Placement{"far_up_and_left", 200, 1, -300.5, -120.25, {}},
                       Placement{"sparse_turned", 61, 1, 30.5, 20.5, {}, false, true},
                       Placement{"sparse_turned_and_enlarged", -112, 2.3, 60, 40.75, {}, false, true},
@@ -194,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
 // the picture's origin.)
 TEST(PictureSamplingAtLength, SampledAgainGivesTheSamePixels) {
     const Placement placements[] = {
-        {"card_turned_and_shrunk", 47.3, 0.75, 130.5, 20.25, {}, false, true, 240, 240},
+        {"card_turned_and_shrunk", 47.3, 0.75, 130.5, 20.25, {}, false, true, 240, 240, true},
         {"card_turned_a_little", -0.4, 0.75, 10.5, 20.25, {}, false, true, 240, 240},
         {"sphere_turned_and_shrunk", -23, 0.76, 60.3, 80.6, {}, false, false, 256, 200},
         {"sphere_turned_and_enlarged", 171, 1.33, 300.7, 250.1, {}, false, false, 200, 160},
@@ -202,7 +226,7 @@ TEST(PictureSamplingAtLength, SampledAgainGivesTheSamePixels) {
     };
     for (const Placement& placement : placements) {
         SCOPED_TRACE(placement.name);
-        cairo_surface_t* picture = noise_picture(placement.width, placement.height, placement.sparse);
+        cairo_surface_t* picture = noise_picture(placement.width, placement.height, placement.sparse, placement.round);
         cairo_matrix_t device_to_picture = placed_matrix(placement);
         const PixelBox box = box_of(device_to_picture, placement.width, placement.height);
         ASSERT_EQ(cairo_matrix_invert(&device_to_picture), CAIRO_STATUS_SUCCESS);
@@ -211,8 +235,16 @@ TEST(PictureSamplingAtLength, SampledAgainGivesTheSamePixels) {
         cairo_surface_t* first = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.width, box.height);
         cairo_surface_t* again = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.width, box.height);
         ASSERT_TRUE(panel_view::sample_picture(picture, device_to_picture, box, seen, first));
+        PixelBox drawn_part;
         for (int time = 0; time < 2; ++time)
-            ASSERT_TRUE(panel_view::sample_picture(picture, device_to_picture, box, seen, again));
+            ASSERT_TRUE(panel_view::sample_picture(picture, device_to_picture, box, seen, again, &drawn_part));
+        EXPECT_EQ(drawn_outside(again, box, drawn_part), 0);
+        // A card turned towards 45° leaves its box's corners clear: they lie outside the part
+        // drawn (a circle's box, about 0.71 of the turned square's).
+        if (placement.round) {
+            EXPECT_LT(drawn_part.width, box.width * 3 / 4);
+            EXPECT_LT(drawn_part.height, box.height * 3 / 4);
+        }
         int drawn = 0, differing = 0;
         for (int y = 0; y < box.height; ++y)
             for (int x = 0; x < box.width; ++x) {

@@ -137,16 +137,60 @@ inline void sample_eight(const Source& source, int64_t x, int64_t y, int64_t ste
 #endif
 }
 
+// Division rounded down and up, for a positive divisor. Values stay far within 2^53, so the
+// quotient in double precision, cut to a whole number, is within one of the true one and is
+// then made exact: cheaper than a 64-bit integer division, done eight times for each row.
+int64_t divided_down(int64_t value, int64_t divisor) {
+    auto quotient = int64_t(double(value) / double(divisor));
+    while (quotient * divisor > value) --quotient;
+    while ((quotient + 1) * divisor <= value) ++quotient;
+    return quotient;
+}
+int64_t divided_up(int64_t value, int64_t divisor) { return -divided_down(-value, divisor); }
+
+// The steps [first, end) of a row of `count` at which from + step × i lies within [low, high]:
+// one run, as the row is a straight line.
+struct StepRun {
+    int64_t first, end;
+};
+
+StepRun steps_within(int64_t from, int64_t step, int64_t low, int64_t high, int count) {
+    if (step == 0) return from >= low && from <= high ? StepRun{0, count} : StepRun{0, 0};
+    const int64_t first = step > 0 ? divided_up(low - from, step) : divided_up(from - high, -step);
+    const int64_t last = step > 0 ? divided_down(high - from, step) : divided_down(from - low, -step);
+    const int64_t begin = std::clamp<int64_t>(first, 0, count);
+    return {begin, std::max(begin, std::min<int64_t>(last + 1, count))};
+}
+
+// The steps of a row at which both coordinates' whole pixels lie within [low, high_x] and
+// [low, high_y].
+StepRun steps_between(int64_t x, int64_t y, int64_t step_x, int64_t step_y, int64_t low, int64_t high_x,
+                      int64_t high_y, int count) {
+    constexpr int64_t kOne = int64_t{1} << kFractionBits;
+    const StepRun across = steps_within(x, step_x, low * kOne, (high_x + 1) * kOne - 1, count);
+    const StepRun down = steps_within(y, step_y, low * kOne, (high_y + 1) * kOne - 1, count);
+    const int64_t first = std::max(across.first, down.first);
+    return {first, std::max(first, std::min(across.end, down.end))};
+}
+
+// The steps of a row whose point has a neighbour within the picture: beyond them the row is
+// clear.
+StepRun steps_near_picture(const Source& source, int64_t x, int64_t y, int64_t step_x, int64_t step_y, int count) {
+    return steps_between(x, y, step_x, step_y, -1, source.width - 1, source.height - 1, count);
+}
+
 // One row of `count` pixels, starting at picture point (x, y) (fixed point, already moved
 // half a pixel back so that whole values fall on pixel centres) and stepping by (step_x,
-// step_y).
-void sample_row(const Source& source, int64_t x, int64_t y, int64_t step_x, int64_t step_y, int count,
-                uint32_t* out) {
-    const int64_t last_x = source.width - 1, last_y = source.height - 1;
-    for (int i = 0; i < count; ++i, x += step_x, y += step_y) {
-        const int64_t left = x >> kFractionBits, top = y >> kFractionBits;
-        out[i] = left < -1 || left > last_x || top < -1 || top > last_y ? 0 : sample_at(source, x, y, left, top);
-    }
+// step_y). Returns the steps that may have drawn something.
+StepRun sample_row(const Source& source, int64_t x, int64_t y, int64_t step_x, int64_t step_y, int count,
+                   uint32_t* out) {
+    const StepRun near = steps_near_picture(source, x, y, step_x, step_y, count);
+    std::memset(out, 0, size_t(near.first) * 4);
+    std::memset(out + near.end, 0, size_t(count - near.end) * 4);
+    x += near.first * step_x, y += near.first * step_y;
+    for (int64_t i = near.first; i < near.end; ++i, x += step_x, y += step_y)
+        out[i] = sample_at(source, x, y, x >> kFractionBits, y >> kFractionBits);
+    return near;
 }
 
 // How far each group of four neighbouring pixels of a picture stands from the nearest group
@@ -219,53 +263,18 @@ const ClearReach* clear_reach(cairo_surface_t* picture, const Source& source) {
     return reach;
 }
 
-// Division rounded down and up, for a positive divisor. Values stay far within 2^53, so the
-// quotient in double precision, cut to a whole number, is within one of the true one and is
-// then made exact: cheaper than a 64-bit integer division, done eight times for each row.
-int64_t divided_down(int64_t value, int64_t divisor) {
-    auto quotient = int64_t(double(value) / double(divisor));
-    while (quotient * divisor > value) --quotient;
-    while ((quotient + 1) * divisor <= value) ++quotient;
-    return quotient;
-}
-int64_t divided_up(int64_t value, int64_t divisor) { return -divided_down(-value, divisor); }
-
-// The steps [first, end) of a row of `count` at which from + step × i lies within [low, high]:
-// one run, as the row is a straight line.
-struct StepRun {
-    int64_t first, end;
-};
-
-StepRun steps_within(int64_t from, int64_t step, int64_t low, int64_t high, int count) {
-    if (step == 0) return from >= low && from <= high ? StepRun{0, count} : StepRun{0, 0};
-    const int64_t first = step > 0 ? divided_up(low - from, step) : divided_up(from - high, -step);
-    const int64_t last = step > 0 ? divided_down(high - from, step) : divided_down(from - low, -step);
-    const int64_t begin = std::max<int64_t>(first, 0);
-    return {begin, std::max(begin, std::min<int64_t>(last + 1, count))};
-}
-
-// The steps of a row at which both coordinates' whole pixels lie within [low, high_x] and
-// [low, high_y].
-StepRun steps_between(int64_t x, int64_t y, int64_t step_x, int64_t step_y, int64_t low, int64_t high_x,
-                      int64_t high_y, int count) {
-    constexpr int64_t kOne = int64_t{1} << kFractionBits;
-    const StepRun across = steps_within(x, step_x, low * kOne, (high_x + 1) * kOne - 1, count);
-    const StepRun down = steps_within(y, step_y, low * kOne, (high_y + 1) * kOne - 1, count);
-    const int64_t first = std::max(across.first, down.first);
-    return {first, std::max(first, std::min(across.end, down.end))};
-}
-
 // The same row, over a picture whose clear reach is known: `out` is clear already. Only the
 // steps whose group lies within the picture are visited (the rest are clear), and the row
 // steps over the pixels that cannot reach a visible one. A step moves the point by at most
 // `step_reach` (fixed point) along either axis, so after k steps the group it falls in is at
 // most ceil(k × step_reach) groups away: k steps stay clear while k × step_reach is at most
 // distance - 1 groups.
-void sample_row_over_reach(const Source& source, const ClearReach& reach, int64_t x, int64_t y, int64_t step_x,
-                           int64_t step_y, int64_t step_reach, int count, uint32_t* out) {
+// Returns the steps from the first sampled to the last: the rest is clear.
+StepRun sample_row_over_reach(const Source& source, const ClearReach& reach, int64_t x, int64_t y, int64_t step_x,
+                              int64_t step_y, int64_t step_reach, int count, uint32_t* out) {
     const uint8_t* const distances = reach.distance.data();
     const size_t columns = size_t(reach.columns);
-    const StepRun grouped = steps_between(x, y, step_x, step_y, -1, source.width - 1, source.height - 1, count);
+    const StepRun grouped = steps_near_picture(source, x, y, step_x, step_y, count);
     // Where all four neighbours lie within the picture, eight pixels can be sampled at once.
     const StepRun inner = can_sample_eight_at_once(source)
                               ? steps_between(x, y, step_x, step_y, 0, source.width - 2, source.height - 2, count)
@@ -276,12 +285,14 @@ void sample_row_over_reach(const Source& source, const ClearReach& reach, int64_
     // its four neighbours are) rather than stepped over, which keeps a run of marks one run.
     const int64_t sampled_within =
         steps_per_group == 0 ? 255 : 1 + int64_t(((uint64_t{1} << 32) + steps_per_group - 1) / steps_per_group);
+    StepRun drawn{count, 0};
     int64_t i = grouped.first;
     x += i * step_x, y += i * step_y;
     while (i < grouped.end) {
         const int64_t left = x >> kFractionBits, top = y >> kFractionBits;
         const int64_t distance = distances[size_t(top + 1) * columns + size_t(left + 1)];
         if (distance < sampled_within) {
+            drawn.first = std::min(drawn.first, i);
             if (i >= inner.first && i + kEightPixels <= inner.end) {
                 sample_eight(source, x, y, step_x, step_y, out + i);
                 i += kEightPixels, x += kEightPixels * step_x, y += kEightPixels * step_y;
@@ -289,6 +300,7 @@ void sample_row_over_reach(const Source& source, const ClearReach& reach, int64_
                 out[i] = sample_at(source, x, y, left, top);
                 ++i, x += step_x, y += step_y;
             }
+            drawn.end = i;
             continue;
         }
         // This pixel is clear, and so are the next ones while they stay nearer than `distance`.
@@ -297,6 +309,7 @@ void sample_row_over_reach(const Source& source, const ClearReach& reach, int64_
         const int64_t steps = std::min(skipped, grouped.end - i);
         i += steps, x += steps * step_x, y += steps * step_y;
     }
+    return drawn.end > drawn.first ? drawn : StepRun{0, 0};
 }
 
 // The columns (or rows) of a box that are seen, at least in part, when only [from, to) of the
@@ -352,7 +365,7 @@ int64_t fixed(double value) { return std::llround(value * kFixedOne); }
 }  // namespace
 
 bool sample_picture(cairo_surface_t* picture, const cairo_matrix_t& device_to_picture, const PixelBox& box,
-                    const SeenArea* seen, cairo_surface_t* into) {
+                    const SeenArea* seen, cairo_surface_t* into, PixelBox* drawn) {
     if (!argb32_image(picture) || !argb32_image(into) || box.width < 0 || box.height < 0) return false;
     if (cairo_image_surface_get_width(into) < box.width || cairo_image_surface_get_height(into) < box.height)
         return false;
@@ -379,6 +392,8 @@ bool sample_picture(cairo_surface_t* picture, const cairo_matrix_t& device_to_pi
     const int64_t step_reach = std::max(std::abs(step_x), std::abs(step_y));
     const ClearReach* reach = clear_reach(picture, source);
     const int count = columns.end - columns.first;
+    // The rows and columns that may hold something other than clear.
+    int drawn_left = box.width, drawn_right = 0, drawn_top = box.height, drawn_bottom = 0;
     for (int row = 0; row < box.height; ++row) {
         auto* out = reinterpret_cast<uint32_t*>(rows + size_t(row) * stride);
         if (row < lines.first || row >= lines.end || count == 0) {
@@ -395,11 +410,16 @@ bool sample_picture(cairo_surface_t* picture, const cairo_matrix_t& device_to_pi
         double x = box.left + columns.first + 0.5, y = box.top + row + 0.5;
         cairo_matrix_transform_point(&device_to_picture, &x, &y);
         uint32_t* const sampled = out + columns.first;
-        if (reach != nullptr)
-            sample_row_over_reach(source, *reach, fixed(x - 0.5), fixed(y - 0.5), step_x, step_y, step_reach, count,
-                                  sampled);
-        else
-            sample_row(source, fixed(x - 0.5), fixed(y - 0.5), step_x, step_y, count, sampled);
+        const StepRun row_drawn =
+            reach != nullptr ? sample_row_over_reach(source, *reach, fixed(x - 0.5), fixed(y - 0.5), step_x, step_y,
+                                                     step_reach, count, sampled)
+                             : sample_row(source, fixed(x - 0.5), fixed(y - 0.5), step_x, step_y, count, sampled);
+        if (row_drawn.end > row_drawn.first) {
+            drawn_left = std::min(drawn_left, columns.first + int(row_drawn.first));
+            drawn_right = std::max(drawn_right, columns.first + int(row_drawn.end));
+            drawn_top = std::min(drawn_top, row);
+            drawn_bottom = row + 1;
+        }
         // The pixels only partly seen keep that part of their colour.
         const int row_seen = row == lines.first ? lines.first_seen : row == lines.end - 1 ? lines.last_seen : 255;
         if (row_seen != 255) {
@@ -409,6 +429,10 @@ bool sample_picture(cairo_surface_t* picture, const cairo_matrix_t& device_to_pi
         sampled[count - 1] = part_of(sampled[count - 1], columns.last_seen);
     }
     cairo_surface_mark_dirty_rectangle(into, 0, 0, box.width, box.height);
+    if (drawn != nullptr)
+        *drawn = drawn_right > drawn_left ? PixelBox{drawn_left, drawn_top, drawn_right - drawn_left,
+                                                     drawn_bottom - drawn_top}
+                                          : PixelBox{};
     return true;
 }
 

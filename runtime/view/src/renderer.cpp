@@ -362,8 +362,9 @@ void GaugeRenderer::paint(cairo_t* cr, const SampledKey& key, const Picture& pic
         const bool sampled = filter == CAIRO_FILTER_BILINEAR && (clip == nullptr || seen) &&
                              cairo_matrix_invert(&device_to_picture) == CAIRO_STATUS_SUCCESS &&
                              sample_picture(picture.surface, device_to_picture, {left, top, width, height},
-                                            seen ? &*seen : nullptr, kept.surface);
+                                            seen ? &*seen : nullptr, kept.surface, &kept.drawn);
         if (!sampled) {
+            kept.drawn = {0, 0, width, height};
             cairo_t* own = cairo_create(kept.surface);
             if (!made) {
                 // A new picture is clear already.
@@ -393,11 +394,13 @@ void GaugeRenderer::paint(cairo_t* cr, const SampledKey& key, const Picture& pic
         kept.clip = clip != nullptr ? std::optional<ClipRect>(*clip) : std::nullopt;
     }
     kept.in_layer = drawing_layer_;
+    // Only the part that is not all clear is drawn: clear pixels leave what lies beneath.
+    if (kept.drawn.width <= 0 || kept.drawn.height <= 0) return;
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_set_source_surface(cr, kept.surface, left, top);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-    cairo_rectangle(cr, left, top, width, height);
+    cairo_rectangle(cr, left + kept.drawn.left, top + kept.drawn.top, kept.drawn.width, kept.drawn.height);
     cairo_fill(cr);
     cairo_restore(cr);
 }

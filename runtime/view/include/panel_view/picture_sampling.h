@@ -28,7 +28,11 @@ struct SeenArea {
 // bilinear filter drawing the picture at the same place. Returns false, having written
 // nothing, when the surfaces are not ARGB32 image surfaces, `into` is smaller than the box,
 // the matrix takes the box beyond what the sampler's arithmetic holds or `seen` is not finite.
+//
+// When `drawn` is given, it gets the part of `into` (from its (0, 0)) outside which every
+// pixel written is clear, empty when all are: a turned card's box is mostly clear corners,
+// and only this part needs to be drawn over what lies beneath.
 bool sample_picture(cairo_surface_t* picture, const cairo_matrix_t& device_to_picture, const PixelBox& box,
-                    const SeenArea* seen, cairo_surface_t* into);
+                    const SeenArea* seen, cairo_surface_t* into, PixelBox* drawn = nullptr);
 
 }  // namespace panel_view

@@ -15,6 +15,7 @@
 
 #include "panel_host/panel_host.h"
 #include "panel_view/drawn_state.h"
+#include "panel_view/picture_sampling.h"
 #include "panel_view/picture.h"
 
 namespace panel_view {
@@ -124,6 +125,7 @@ private:
         cairo_filter_t filter = CAIRO_FILTER_NEAREST;
         cairo_matrix_t matrix{1, 0, 0, 1, 0, 0};  // the picture's own matrix, its place included
         std::optional<ClipRect> clip;
+        PixelBox drawn;         // the part of the surface that is not all clear
         bool in_layer = false;  // last drawn into a layer
     };
 
