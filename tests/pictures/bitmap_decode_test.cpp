@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -247,6 +248,30 @@ INSTANTIATE_TEST_SUITE_P(
         AreaCase{"top_down_8", mostly_black(8, {{{0, 3, 3}}}, true), {0, 3, 1, 1}},
         AreaCase{"no_black_at_all", small_24bit(), {0, 0, 3, 2}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// How far the pixels that are not black reach from a point: to the farthest corner of the
+// farthest such pixel, whichever end of its row it is at.
+TEST(BitmapDecode, ReachOfThePixelsThatAreNotBlack) {
+    struct Case {
+        const char* name;
+        BmpPlan plan;
+        double x, y;
+        double reach;
+    };
+    const Case cases[] = {
+        {"all_black", mostly_black(24, {}), 0, 0, 0},
+        {"one_pixel_from_the_corner", mostly_black(24, {{{2, 1, 0x000001}}}), 0, 0, std::hypot(3, 2)},
+        {"one_pixel_from_its_own_centre", mostly_black(8, {{{2, 1, 1}}}), 2.5, 1.5, std::hypot(0.5, 0.5)},
+        {"the_farther_end_of_a_row", mostly_black(24, {{{0, 2, 0x010000}}, {{4, 2, 0xffffff}}}), 1, 0, std::hypot(4, 3)},
+        {"the_farther_row", mostly_black(24, {{{2, 0, 0x0000ff}}, {{2, 3, 0x00ff00}}}, true), 2.5, 0.5, std::hypot(0.5, 3.5)},
+        {"every_pixel", small_24bit(), 0, 0, std::hypot(3, 2)},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(panel_host::bmp_reach_not_black(make_bmp(c.plan), c.x, c.y), c.reach, 1e-9) << c.name;
+    Bytes damaged = make_bmp(small_24bit());
+    damaged.resize(20);
+    EXPECT_EQ(panel_host::bmp_reach_not_black(damaged, 0, 0), 0);
+}
 
 TEST(BitmapDecode, AnAreaOutsideThePictureIsRejected) {
     const Bytes bytes = make_bmp(small_24bit());

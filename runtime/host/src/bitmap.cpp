@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
 
 namespace panel_host {
 
@@ -205,9 +207,15 @@ BitmapError decode_bmp_area_into(std::span<const unsigned char> bytes, BitmapAre
     return decode_area(bytes, layout, area, rows, stride);
 }
 
-BitmapArea bmp_area_not_black(std::span<const unsigned char> bytes) {
+namespace {
+
+// Calls `row_seen(y, first, end)` for each row y (from the top) that holds a pixel that is
+// not pure black, with the columns [first, end) from its first such pixel to its last. False
+// for a picture measure_bmp rejects.
+template <typename RowSeen>
+bool for_each_row_not_black(std::span<const unsigned char> bytes, RowSeen&& row_seen) {
     Layout layout;
-    if (read_layout(bytes, layout) != BitmapError::none) return {};
+    if (read_layout(bytes, layout) != BitmapError::none) return false;
     const std::array<bool, kLargestPalette> black = black_entries(bytes, layout);
     const bool palettised = layout.palette_colours != 0;
     // An index outside the palette is no colour at all: not black, and the picture is
@@ -216,7 +224,6 @@ BitmapArea bmp_area_not_black(std::span<const unsigned char> bytes) {
         if (palettised) return row[x] < layout.palette_colours && black[row[x]];
         return row[3 * x] == 0 && row[3 * x + 1] == 0 && row[3 * x + 2] == 0;
     };
-    size_t left = layout.width, right = 0, top = layout.rows, bottom = 0;
     for (size_t y = 0; y < layout.rows; ++y) {
         const unsigned char* row = stored_row(bytes, layout, y);
         size_t first = 0;
@@ -224,14 +231,35 @@ BitmapArea bmp_area_not_black(std::span<const unsigned char> bytes) {
         if (first == layout.width) continue;
         size_t end = layout.width;
         while (end > first && is_black(row, end - 1)) --end;
+        row_seen(y, first, end);
+    }
+    return true;
+}
+
+}  // namespace
+
+BitmapArea bmp_area_not_black(std::span<const unsigned char> bytes) {
+    size_t left = SIZE_MAX, right = 0, top = SIZE_MAX, bottom = 0;
+    const bool measured = for_each_row_not_black(bytes, [&](size_t y, size_t first, size_t end) {
         left = std::min(left, first);
         right = std::max(right, end);
         top = std::min(top, y);
         bottom = y + 1;
-    }
-    if (right <= left || bottom <= top) return {};
+    });
+    if (!measured || right <= left || bottom <= top) return {};
     return {static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
             static_cast<int>(bottom - top)};
+}
+
+double bmp_reach_not_black(std::span<const unsigned char> bytes, double x, double y) {
+    double farthest = 0;
+    for_each_row_not_black(bytes, [&](size_t row, size_t first, size_t end) {
+        // A row's farthest corner is one of its first pixel's or its last pixel's.
+        const double across = std::max(std::abs(double(first) - x), std::abs(double(end) - x));
+        const double down = std::max(std::abs(double(row) - y), std::abs(double(row + 1) - y));
+        farthest = std::max(farthest, std::hypot(across, down));
+    });
+    return farthest;
 }
 
 DecodedBitmap decode_bmp(std::span<const unsigned char> bytes) {

@@ -487,11 +487,28 @@ DesignBox GaugeRenderer::element_box(InstanceId instance, const ElementState& st
         return picture_box(picture(resources, element.image_id, transparent, Use::measure), x + state.slider_x,
                            y + state.slider_y);
     case kNeedle: {
-        // Whatever the angle, the needle stays within the circle about its pivot that holds
-        // its picture's farthest corner.
-        const double radius = turn_reach(instance, state);
-        if (radius <= 0) return {};
-        return {x - radius, y - radius, x + radius, y + radius};
+        // The needle's visible part turned as it stands, within the circle about its pivot
+        // that holds its farthest visible pixel (a round compass card's box is the card's, not
+        // that of its turned square; a bug on the card's rim has a box of its own size), and a
+        // pixel more all round, which filtering spreads it by.
+        const Picture* shown = picture(resources, element.image_id, transparent, Use::measure);
+        if (shown == nullptr || shown->part_width <= 0 || shown->part_height <= 0) return {};
+        NeedleReach& kept = needle_reach_[state.element];
+        const NeedleReach::From from{resources, element.image_id, transparent, element.offset.x, element.offset.y};
+        if (!(kept.from == from)) {
+            kept.from = from;
+            kept.reach = picture_reach(resources, element.image_id, transparent, element.offset.x, element.offset.y);
+        }
+        if (kept.reach <= 0) return {};
+        cairo_matrix_t turned;
+        cairo_matrix_init_translate(&turned, x, y);
+        cairo_matrix_rotate(&turned, state.needle_angle * kDegrees);
+        double part[4];
+        device_box(turned, shown->x - element.offset.x, shown->y - element.offset.y, shown->part_width,
+                   shown->part_height, part);
+        const double radius = kept.reach + 1;
+        return {std::max(part[0], x - radius), std::max(part[1], y - radius), std::min(part[2], x + radius),
+                std::min(part[3], y + radius)};
     }
     case kSprite: {
         // The texture shows through the clear parts of its window: the whole window counts.

@@ -73,6 +73,12 @@ struct BitmapArea {
 // rejects.
 BitmapArea bmp_area_not_black(std::span<const unsigned char> bytes);
 
+// How far the pixels that are not pure black reach from the point (x, y) of the picture (its
+// top left corner at (0, 0)): the distance to the farthest corner of any of them, read from
+// the bytes without decoding them; 0 when every pixel is black or the picture is one
+// measure_bmp rejects. A compass card turning about its centre stays within this circle.
+double bmp_reach_not_black(std::span<const unsigned char> bytes, double x, double y);
+
 // Decodes only `area` of the picture (which must lie within its measure) into rows the
 // caller holds, `stride` pixels apart, each at least as wide as the area and as many as its
 // height: the area's pixels as decode_bmp_into gives them.
