@@ -268,8 +268,8 @@ const ClearReach* clear_reach(cairo_surface_t* picture, const Source& source) {
 // steps over the pixels that cannot reach a visible one. A step moves the point by at most
 // `step_reach` (fixed point) along either axis, so after k steps the group it falls in is at
 // most ceil(k × step_reach) groups away: k steps stay clear while k × step_reach is at most
-// distance - 1 groups.
-// Returns the steps from the first sampled to the last: the rest is clear.
+// distance - 1 groups. Returns the steps from the first sampled to the last: the rest is
+// clear.
 StepRun sample_row_over_reach(const Source& source, const ClearReach& reach, int64_t x, int64_t y, int64_t step_x,
                               int64_t step_y, int64_t step_reach, int count, uint32_t* out) {
     const uint8_t* const distances = reach.distance.data();
