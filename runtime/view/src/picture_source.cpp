@@ -1,8 +1,5 @@
 #include "picture_source.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "panel_host/bitmap.h"
 #include "panel_host/module_resources.h"
 #include "panel_view/pixel_memory.h"
@@ -39,14 +36,8 @@ std::optional<Picture> measure_picture(const panel_abi::ResourceDirectory* resou
     return picture;
 }
 
-double picture_reach(const panel_abi::ResourceDirectory* resources, int32_t id, bool black_transparent, double x,
-                     double y) {
-    const auto bytes = bitmap_bytes(resources, id);
-    if (black_transparent) return bmp_reach_not_black(bytes, x, y);
-    const BitmapMeasure measure = measure_bmp(bytes);
-    if (!measure.ok()) return 0;
-    return std::hypot(std::max(std::abs(x), std::abs(measure.width - x)),
-                      std::max(std::abs(y), std::abs(measure.height - y)));
+double reach_not_black(const panel_abi::ResourceDirectory* resources, int32_t id, double x, double y) {
+    return bmp_reach_not_black(bitmap_bytes(resources, id), x, y);
 }
 
 cairo_surface_t* picture_part_surface(const panel_abi::ResourceDirectory* resources, int32_t id,

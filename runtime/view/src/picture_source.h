@@ -17,11 +17,10 @@ namespace panel_view {
 std::optional<Picture> measure_picture(const panel_abi::ResourceDirectory* resources, int32_t id,
                                        bool black_transparent);
 
-// How far the visible pixels of the bitmap of that id reach from its point (x, y): the
-// distance to the farthest corner of any of them (every pixel is visible unless pure black is
-// transparent); 0 when none is or the bitmap cannot be read.
-double picture_reach(const panel_abi::ResourceDirectory* resources, int32_t id, bool black_transparent, double x,
-                     double y);
+// How far the pixels of the bitmap of that id that are not pure black reach from its point
+// (x, y): the distance to the farthest corner of any of them; 0 when none is or the bitmap
+// cannot be read.
+double reach_not_black(const panel_abi::ResourceDirectory* resources, int32_t id, double x, double y);
 
 // The visible part of a picture measured as `shape`, decoded into a new image surface (pure
 // black made clear when asked); null when it has no visible part or cannot be decoded.

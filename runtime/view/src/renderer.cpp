@@ -490,23 +490,29 @@ DesignBox GaugeRenderer::element_box(InstanceId instance, const ElementState& st
         // The needle's visible part turned as it stands, within the circle about its pivot
         // that holds its farthest visible pixel (a round compass card's box is the card's, not
         // that of its turned square; a bug on the card's rim has a box of its own size), and a
-        // pixel more all round, which filtering spreads it by.
+        // pixel more all round, which filtering spreads it by. Without clear pixels, the
+        // farthest visible pixel is the visible part's farthest corner.
         const Picture* shown = picture(resources, element.image_id, transparent, Use::measure);
         if (shown == nullptr || shown->part_width <= 0 || shown->part_height <= 0) return {};
-        NeedleReach& kept = needle_reach_[state.element];
-        const NeedleReach::From from{resources, element.image_id, transparent, element.offset.x, element.offset.y};
-        if (!(kept.from == from)) {
-            kept.from = from;
-            kept.reach = picture_reach(resources, element.image_id, transparent, element.offset.x, element.offset.y);
+        double reach = 0;
+        if (transparent) {
+            NeedleReach& kept = needle_reach_[state.element];
+            const NeedleReach::From from{resources, element.image_id, element.offset.x, element.offset.y};
+            if (!(kept.from == from)) {
+                kept.from = from;
+                kept.reach = reach_not_black(resources, element.image_id, element.offset.x, element.offset.y);
+            }
+            reach = kept.reach;
+        } else {
+            reach = turn_reach(instance, state);
         }
-        if (kept.reach <= 0) return {};
         cairo_matrix_t turned;
         cairo_matrix_init_translate(&turned, x, y);
         cairo_matrix_rotate(&turned, state.needle_angle * kDegrees);
         double part[4];
         device_box(turned, shown->x - element.offset.x, shown->y - element.offset.y, shown->part_width,
                    shown->part_height, part);
-        const double radius = kept.reach + 1;
+        const double radius = reach + 1;
         return {std::max(part[0], x - radius), std::max(part[1], y - radius), std::min(part[2], x + radius),
                 std::min(part[3], y + radius)};
     }

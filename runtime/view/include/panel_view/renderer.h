@@ -143,13 +143,12 @@ private:
     std::map<std::tuple<const panel_abi::ResourceDirectory*, int32_t, bool>, KeptPicture> pictures_;
     bool drawing_layer_ = false;  // what is drawn now goes into a layer
     std::unordered_map<const panel_abi::TextString*, KeptText> texts_;
-    // How far a needle's visible pixels reach from its pivot, measured when first asked, with
-    // what it was measured from.
+    // How far the visible pixels of a needle with clear pixels reach from its pivot, measured
+    // when first asked, with what it was measured from.
     struct NeedleReach {
         struct From {
             const panel_abi::ResourceDirectory* resources = nullptr;
             int32_t image_id = -1;
-            bool transparent = false;
             int32_t pivot_x = 0, pivot_y = 0;
             bool operator==(const From&) const = default;
         } from;
