@@ -47,12 +47,12 @@ FlightInstrumentReadings flight_instrument_readings(const FlightState& flight, c
     const double nose_up = nose_up_pitch_deg(vertical_speed_fpm(flight) / kFpmPerMps, ground_speed);
     const double bank = bank_for_turn_rate(flight.turn_rate_deg_per_second);
     return {
-        .pitch_deg = -nose_up,
-        .sphere_pitch_deg = nose_up,
+        .pitch_deg = nose_up,
+        .sphere_pitch_deg = -nose_up,
         .bank_deg = bank,
         .director_on = autopilot.master,
         .director_pitch_deg =
-            -nose_up_pitch_deg(commanded_vertical_speed_mps(autopilot, flight.altitude_ft), ground_speed),
+            nose_up_pitch_deg(commanded_vertical_speed_mps(autopilot, flight.altitude_ft), ground_speed),
         .director_bank_deg = lateral_mode_steers(autopilot) ? bank : 0.0,
         .radio_altitude_m = height_above_ground_ft(flight.altitude_ft) * kMetresPerFoot,
         .wind = wind_at(flight.altitude_ft),

@@ -30,11 +30,11 @@ double nose_up_pitch_deg(double vertical_speed_mps, double ground_speed_mps);
 double height_above_ground_ft(double altitude_ft);
 
 struct FlightInstrumentReadings {
-    double pitch_deg;         // positive nose down
-    double sphere_pitch_deg;  // the attitude sphere's pitch, positive nose up
+    double pitch_deg;         // positive nose up
+    double sphere_pitch_deg;  // the attitude sphere's pitch, positive nose down
     double bank_deg;          // positive left wing down
     bool director_on;
-    double director_pitch_deg;
+    double director_pitch_deg;  // the pitch the flight director asks for, as pitch_deg
     double director_bank_deg;
     double radio_altitude_m;
     Wind wind;

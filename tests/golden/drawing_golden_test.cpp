@@ -80,15 +80,17 @@ const DrawingCase kCases[] = {
     {"icon_negative_value", "icon_no_case", "the icon slot empty: -1 is no case",
      {{token::kIcon, -1.0}}},
     {"sprite_shifted", "sprite_shifted",
-     "the texture 6 pixels right and 8 down: the horizon under the orange wings",
+     "the window looking 6 pixels right and 8 down into the texture, so the texture 6 pixels "
+     "left and 8 up: the horizon over the orange wings",
      {{token::kSpriteX, 6.0}, {token::kSpriteY, 8.0}}},
     {"sprite_turned", "sprite_turned",
      "the texture turned 30 degrees counterclockwise: the horizon rises to the right, the "
      "white arrow leans left",
      {{token::kSpriteRotation, kThirtyDegreesInRadians}}},
     {"sprite_shifted_then_turned", "sprite_shifted_and_turned",
-     "the texture 8 pixels down along its own axis, then turned 30 degrees counterclockwise: "
-     "the horizon rises to the right and passes below and right of the centre dot",
+     "the window looking 8 pixels down along the texture's own axis (the texture 8 up), then "
+     "the texture turned 30 degrees counterclockwise: the horizon rises to the right and "
+     "passes above and left of the centre dot",
      {{token::kSpriteY, 8.0}, {token::kSpriteRotation, kThirtyDegreesInRadians}}},
     {"text_longer_than_its_count", "text_cut",
      "the text box shows 1234: the gauge writes 123456, four characters show",

@@ -87,17 +87,17 @@ std::vector<TokenValue> cruise(std::vector<TokenValue> more) {
 const EfdisplayCase kCases[] = {
     {"ehsi_vor1_localizer", "heading 060 with the bug on 090, VOR 1 on a localizer with "
      "glideslope: LOC 1 annunciated, CRS 085, the course pointer 25 degrees right of the "
-     "lubber line, the deviation bar in its gap one dot right of it, the glideslope pointer "
-     "below centre, 12.3 NM, 0 KT, bearing pointer 1 (single) on VOR 2 at 70 degrees left with "
+     "lubber line, the deviation bar in its gap one dot right of it for a course to the right, "
+     "the glideslope pointer below centre, 12.3 NM, 0 KT, bearing pointer 1 (single) on VOR 2 at 70 degrees left with "
      "0.0 NM, pointer 2 (double) on the ADF at 60 degrees left with no distance",
      {kEhsi},
      cruise({{token::kVor1Flags, kGlideslopeAndLocalizer},
-             {token::kVor1CourseDeviation, -60.0},
+             {token::kVor1CourseDeviation, 60.0},
              {token::kVor1GlideslopeDeviation, 60.0},
              {token::kDme1Distance, 12.34}}),
      {.nav_clicks = 0, .bearing1_clicks = 2, .bearing2_clicks = 4}, 0, true},
     {"ehsi_vor2", "VOR 2: VOR 2 annunciated, CRS 200, the course pointer 140 degrees right, "
-     "the deviation bar in its gap 20 pixels to the pointer's left, no glideslope scale, "
+     "the deviation bar in its gap 20 pixels to the pointer's right, no glideslope scale, "
      "45.7 NM, bearing pointer 1 on VOR 1 at 20 degrees left, pointer 2 on the GPS at 60 "
      "degrees right",
      {kEhsi},
@@ -106,7 +106,7 @@ const EfdisplayCase kCases[] = {
              {token::kDme2Distance, 45.67}}),
      {.nav_clicks = 1, .bearing1_clicks = 1, .bearing2_clicks = 3}, 0, true},
     {"ehsi_gps_time_to_go", "GPS: GPS annunciated, CRS 085, the deviation bar in the "
-     "pointer's gap 16 pixels to its left for 1.6 NM of cross track, 2.4 NM, time to go 01:30 "
+     "pointer's gap 16 pixels to its right for 1.6 NM left of the leg, 2.4 NM, time to go 01:30 "
      "in place of the ground speed, bearing pointer 1 on the GPS at 60 degrees right with "
      "2.4 NM, pointer 2 on VOR 2 at 70 degrees left",
      {kEhsi},
@@ -122,12 +122,13 @@ const EfdisplayCase kCases[] = {
      cruise({}),
      {.nav_clicks = 3, .bearing1_clicks = 4, .bearing2_clicks = 1}, 0, true},
     {"eadi_director_banked", "the sphere seen through the circle of its window, moved 20 "
-     "pixels down for pitch 5 and turned 20 degrees clockwise for bank 20, the window's corners, "
+     "pixels down for a pitch of 5 degrees nose up and turned 20 degrees clockwise for bank 20, the window's corners, "
      "aircraft symbol and sky pointer fixed, the bank scale turned 20 degrees clockwise, the "
-     "green command bars over the sphere 5 pixels low for a 6 degree pitch error and turned 10 "
+     "green command bars over the sphere 5 pixels high for a nose 6 degrees below the command "
+     "and turned 10 "
      "degrees counterclockwise for a 10 degree bank error, RA 328, the middle marker M lit",
      {kEadi},
-     {{token::kSpherePitch, 5.0},
+     {{token::kSpherePitch, -5.0},
       {token::kPitchAttitude, 5.0},
       {token::kBankAttitude, 20.0},
       {token::kBankScale, 20.0},

@@ -1,5 +1,6 @@
 // The attitude display on the simulated aircraft: a climb moves the sphere's horizon down
-// below the aircraft symbol, a descent moves it up.
+// below the aircraft symbol, a descent moves it up (the pictures themselves are checked in
+// tests/efis_pictures).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -22,7 +23,7 @@ constexpr const char* kKnobDown = "click ap 425 88\n";
 struct SphereCase {
     const char* name;
     int knob_clicks;  // positive up, negative down, from +100 fpm
-    int sense;        // +1: the sphere sprite moves down the display
+    int sense;        // +1: the sphere's horizon moves down the display
 };
 
 void PrintTo(const SphereCase& c, std::ostream* out) { *out << c.name; }
@@ -42,9 +43,9 @@ TEST_P(AttitudeDisplayInFlight, ShowsTheClimbOrDescentTheRightWayUp) {
     EXPECT_NE(sphere[0].find("\"kind\":\"sprite\""), std::string::npos) << sphere[0];
     // Climbing or descending as asked...
     EXPECT_GT(field(vertical_speed[0], "value") * c.sense, 500.0) << vertical_speed[0];
-    // ... and the sphere's texture shifted down (sky below the aircraft symbol) in a climb,
-    // up in a descent: pixels, y downwards.
-    EXPECT_GT(field(sphere[0], "y") * c.sense, 4.0) << sphere[0];
+    // ... and the sphere's window looking higher into the sphere in a climb (a negative shift,
+    // pixels with y downwards), which moves the horizon down: sky below the aircraft symbol.
+    EXPECT_LT(field(sphere[0], "y") * c.sense, -4.0) << sphere[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(Flights, AttitudeDisplayInFlight,

@@ -123,8 +123,8 @@ TEST_P(VerticalSpeedTarget, PitchAndItsCommandFollowTheFlightPath) {
     a.send(kEngageSecond);
     ASSERT_NE(a.number(kAltitudeHold), 0.0);
     a.run_frames(1);
-    // Pitch is positive nose down: a climb asks for a negative pitch at once.
-    const double sense = c.vertical_speed_fpm > 0 ? -1.0 : 1.0;
+    // Pitch is positive nose up: a climb asks for a positive pitch at once.
+    const double sense = c.vertical_speed_fpm > 0 ? 1.0 : -1.0;
     EXPECT_GT(a.number(kDirectorPitch) * sense, 0.5);
     a.run_seconds(10);
     // Once established the attitude matches the command: the flight path angle at the
@@ -132,9 +132,9 @@ TEST_P(VerticalSpeedTarget, PitchAndItsCommandFollowTheFlightPath) {
     const double ground_speed_mps = a.number(kGroundSpeed);
     const double path_deg =
         std::atan2(c.vertical_speed_fpm * kMetresPerFoot / 60.0, ground_speed_mps) * 180.0 / M_PI;
-    EXPECT_NEAR(a.number(kPitch), -path_deg, 0.05);
-    EXPECT_NEAR(a.number(kDirectorPitch), -path_deg, 0.05);
-    // The sphere's pitch has the opposite sense: positive nose up.
+    EXPECT_NEAR(a.number(kPitch), path_deg, 0.05);
+    EXPECT_NEAR(a.number(kDirectorPitch), path_deg, 0.05);
+    // The sphere's pitch has the opposite sense: positive nose down.
     EXPECT_EQ(a.number(kSpherePitch), -a.number(kPitch));
 }
 
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Targets, VerticalSpeedTarget, ::testing::ValuesIn(kClim
 struct SphereCase {
     const char* name;
     int32_t vertical_speed_fpm;
-    int sphere_sense;  // +1: the sphere moves down (sky below the aircraft symbol)
+    int sphere_sense;  // +1: the horizon moves down (sky below the aircraft symbol)
 };
 
 constexpr SphereCase kSphereCases[] = {{"ClimbMovesTheHorizonDown", 1000, +1},
@@ -164,9 +164,10 @@ TEST_P(AttitudeSphere, MovesDownForNoseUp) {
         EXPECT_EQ(sphere, 0.0);
         return;
     }
-    // The display shifts the sphere by its pitch along its downward axis: positive is down.
-    EXPECT_GT(sphere * c.sphere_sense, 1.0);
-    EXPECT_LT(a.number(kPitch) * c.sphere_sense, -1.0) << "the attitude itself is positive nose down";
+    // The display's window looks lower into the sphere by its pitch, so the horizon moves up
+    // for a positive value: a climb publishes a negative one.
+    EXPECT_LT(sphere * c.sphere_sense, -1.0);
+    EXPECT_GT(a.number(kPitch) * c.sphere_sense, 1.0) << "the attitude itself is positive nose up";
 }
 
 INSTANTIATE_TEST_SUITE_P(Climbs, AttitudeSphere, ::testing::ValuesIn(kSphereCases));

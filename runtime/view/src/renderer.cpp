@@ -442,11 +442,14 @@ void GaugeRenderer::draw_element(cairo_t* cr, InstanceId instance, const panel_a
         ClipRect seen_through{.x = x, .y = y, .width = double(window->width), .height = double(window->height)};
         cairo_get_matrix(cr, &seen_through.matrix);
         cairo_save(cr);
-        // The texture's centre sits on the offset point; it shifts along its own axes, then
-        // turns about that point, counterclockwise for positive values.
+        // The texture's centre sits on the offset point and turns about it, counterclockwise
+        // for positive values. The shift moves the point of the texture that the window looks
+        // at along the texture's own axes, so the picture moves the other way: the situation
+        // display's deviation bar (a negative shift for a course to the right) moves right, as
+        // the attitude display's localizer pointer driven by the same deviation does.
         cairo_translate(cr, element.offset.x, element.offset.y);
         cairo_rotate(cr, -state.sprite_rotation * kDegrees);
-        cairo_translate(cr, state.sprite_x, state.sprite_y);
+        cairo_translate(cr, -state.sprite_x, -state.sprite_y);
         paint(cr, key, *texture, -texture->width / 2.0, -texture->height / 2.0, &seen_through);
         cairo_restore(cr);
         paint(cr, {instance, state.element, 1}, *window, x, y);

@@ -21,7 +21,7 @@ struct ElementState {
     std::string text;          // the text as shown: cut to the character count
     double slider_x = 0.0;     // pixels
     double slider_y = 0.0;
-    double sprite_x = 0.0;     // pixels along the texture's axes
+    double sprite_x = 0.0;     // pixels along the texture's axes by which the window's view moves
     double sprite_y = 0.0;
     double sprite_rotation = 0.0;  // degrees, counterclockwise positive
 

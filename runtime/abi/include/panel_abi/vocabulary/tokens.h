@@ -30,7 +30,10 @@ namespace panel_abi {
     X(Dme2Speed, 0x24, number)                                                             \
     X(TransponderCode, 0x26, bcd)           /* four digits 0-7 */                          \
     X(AdfRelativeBearing, 0x27, number)     /* degrees from the nose */                    \
-    X(Vor1CourseDeviation, 0x28, number)    /* deviation units, full scale +-127 */        \
+    /* Deviation units, full scale +-127; positive when the course lies to the right (the     \
+       aircraft is left of it): the deviation bar and the localizer pointer stand right. */  \
+    X(Vor1CourseDeviation, 0x28, number)                                                   \
+    /* Positive when the glide path lies below the aircraft: the pointer stands low. */      \
     X(Vor1GlideslopeDeviation, 0x29, number)                                               \
     X(Vor1Course, 0x2d, number)             /* degrees 0-359 */                            \
     X(Vor1Flags, 0x2e, number)              /* receiver flag bits */                       \
@@ -41,10 +44,13 @@ namespace panel_abi {
     X(VerticalSpeed, 0x41, number)          /* 1/256 m/s */                                \
     X(Altitude, 0x4a, number)               /* feet */                                     \
     X(BarometricSetting, 0x4c, number)      /* shown as read */                            \
-    X(PitchAttitude, 0x4d, number)          /* degrees, positive nose down */              \
-    /* The attitude sphere's pitch, degrees, positive nose up (the opposite sense of          \
-       PitchAttitude): the display moves the sphere down by it, so a climb shows sky below   \
-       the aircraft symbol. */                                                              \
+    /* Pitch, degrees, positive nose up; the flight director's pitch command (0x319) takes    \
+       the same sense, so the command bars stand above the aircraft symbol while the nose is  \
+       below the command. */                                                                \
+    X(PitchAttitude, 0x4d, number)                                                         \
+    /* The attitude sphere's pitch, degrees, positive nose down (the opposite sense of        \
+       PitchAttitude): the sphere's window looks 4 pixels a degree lower into the sphere,   \
+       which moves the horizon up: a climb shows sky below the aircraft symbol. */          \
     X(SpherePitch, 0x4e, number)                                                           \
     X(BankScale, 0x4f, number)              /* degrees */                                  \
     X(BankAttitude, 0x50, number)           /* degrees, positive left wing down */         \
