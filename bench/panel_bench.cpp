@@ -20,8 +20,8 @@
 #include <thread>
 #include <vector>
 
-#include "panel_canvas.h"
 #include "panel_view/pixel_memory.h"
+#include "running_panel.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ struct WindowPixels {
     ~WindowPixels() { cairo_surface_destroy(surface); }
     WindowPixels(const WindowPixels&) = delete;
     WindowPixels& operator=(const WindowPixels&) = delete;
-    void copy(cairo_surface_t* canvas, const std::vector<panel_window::PixelRect>& rects) {
+    void copy(cairo_surface_t* canvas, const std::vector<panel_view::PixelRect>& rects) {
         const unsigned char* data = cairo_image_surface_get_data(canvas);
         const int canvas_stride = cairo_image_surface_get_stride(canvas);
         for (const auto& rect : rects)
@@ -88,16 +88,16 @@ struct Options {
 bool whole_frames = false;
 
 // One frame's drawing and hand-over: what changed, or everything when asked.
-void draw_frame(panel_window::PanelCanvas& canvas, cairo_surface_t* surface, WindowPixels& window) {
+void draw_frame(panel_apps::RunningPanel& panel, cairo_surface_t* surface, WindowPixels& window) {
     if (!whole_frames) {
-        window.copy(surface, canvas.draw_changes(surface));
+        window.copy(surface, panel.compositor().draw_changes(surface));
         return;
     }
     cairo_t* cr = cairo_create(surface);
-    canvas.draw(cr);
+    panel.compositor().draw(cr);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
-    window.copy(surface, {{0, 0, canvas.canvas_width(), canvas.canvas_height()}});
+    window.copy(surface, {{0, 0, panel.compositor().canvas_width(), panel.compositor().canvas_height()}});
 }
 
 void print_time(const char* bench, const char* unit, double figure, double figure_us, double memcpy_us) {
@@ -106,8 +106,8 @@ void print_time(const char* bench, const char* unit, double figure, double figur
 }
 
 // Level cruise as the aircraft starts; busy: climbing at 1500 ft/min and turning all the time.
-void start_climbing_turn(panel_window::PanelCanvas& canvas) {
-    auto& session = canvas.session();
+void start_climbing_turn(panel_apps::RunningPanel& panel) {
+    auto& session = panel.session();
     session.send_key_event({0x1024c, 25000});  // altitude target
     session.send_key_event({0x101f4, 1500});   // vertical speed target
     session.send_key_event({0x10243, 0});      // vertical autopilot, both halves
@@ -116,20 +116,20 @@ void start_climbing_turn(panel_window::PanelCanvas& canvas) {
 
 // The selected heading a quarter turn ahead, set as a pilot's knob sets it: through the
 // aircraft, which owns it.
-void keep_turning(panel_window::PanelCanvas& canvas) {
-    auto& session = canvas.session();
+void keep_turning(panel_apps::RunningPanel& panel) {
+    auto& session = panel.session();
     session.set_number(0x6b, std::fmod(session.store().number(0x51) + 90.0, 360.0));
 }
 
 // Mean time of one whole frame: the aircraft and every gauge, drawing what changed, and the
 // changed bytes handed to the window.
-double frame_us(panel_window::PanelCanvas& canvas, cairo_surface_t* surface, WindowPixels& window, bool busy, int frames) {
+double frame_us(panel_apps::RunningPanel& panel, cairo_surface_t* surface, WindowPixels& window, bool busy, int frames) {
     std::vector<double> samples;
     for (int frame = 0; frame < frames; ++frame) {
-        if (busy) keep_turning(canvas);
+        if (busy) keep_turning(panel);
         const auto start = Clock::now();
-        canvas.advance_frame();
-        draw_frame(canvas, surface, window);
+        panel.advance_frame();
+        draw_frame(panel, surface, window);
         samples.push_back(microseconds_since(start));
     }
     return mean(samples);
@@ -143,13 +143,13 @@ struct RoundFigure {
     double memcpy_us;
 };
 
-RoundFigure frame_in_rounds(panel_window::PanelCanvas& canvas, cairo_surface_t* surface, WindowPixels& window,
+RoundFigure frame_in_rounds(panel_apps::RunningPanel& panel, cairo_surface_t* surface, WindowPixels& window,
                             bool busy, size_t frame_bytes) {
     constexpr int kRounds = 5, kFramesARound = 72;
     std::vector<RoundFigure> rounds;
     for (int round = 0; round < kRounds; ++round) {
         const double copy_us = frame_memcpy_us(frame_bytes, 40);
-        rounds.push_back({frame_us(canvas, surface, window, busy, kFramesARound), copy_us});
+        rounds.push_back({frame_us(panel, surface, window, busy, kFramesARound), copy_us});
     }
     std::sort(rounds.begin(), rounds.end(), [](const RoundFigure& a, const RoundFigure& b) {
         return a.frame_us / a.memcpy_us < b.frame_us / b.memcpy_us;
@@ -157,22 +157,22 @@ RoundFigure frame_in_rounds(panel_window::PanelCanvas& canvas, cairo_surface_t* 
     return rounds[rounds.size() / 2];
 }
 
-double update_us(panel_window::PanelCanvas& canvas, int frames) {
+double update_us(panel_apps::RunningPanel& panel, int frames) {
     std::vector<double> samples;
     for (int frame = 0; frame < frames; ++frame) {
-        keep_turning(canvas);
+        keep_turning(panel);
         const auto start = Clock::now();
-        canvas.advance_frame();
+        panel.advance_frame();
         samples.push_back(microseconds_since(start));
     }
     return median(samples);
 }
 
 int run_frames(const Options& options) {
-    panel_window::PanelCanvas canvas(options.modules, options.panel);
-    if (!canvas.has_panel()) return 2;
-    const int width = canvas.canvas_width();
-    const int height = canvas.canvas_height();
+    panel_apps::RunningPanel panel(options.modules, options.panel);
+    if (!panel.has_panel()) return 2;
+    const int width = panel.compositor().canvas_width();
+    const int height = panel.compositor().canvas_height();
     const double memcpy_us = frame_memcpy_us(size_t(width) * height * 4);
     std::printf("{\"cores\":%u,\"panel_width\":%d,\"panel_height\":%d,\"frame_bytes\":%zu}\n",
                 std::thread::hardware_concurrency(), width, height, size_t(width) * height * 4);
@@ -181,15 +181,15 @@ int run_frames(const Options& options) {
     WindowPixels window(width, height);
     if (window.pixels == nullptr) return 2;
     for (int frame = 0; frame < 36; ++frame) {
-        canvas.advance_frame();
-        draw_frame(canvas, surface, window);
+        panel.advance_frame();
+        draw_frame(panel, surface, window);
     }
 
     std::vector<double> full;
     for (int round = 0; round < 20; ++round) {
         const auto start = Clock::now();
         cairo_t* cr = cairo_create(surface);
-        canvas.draw(cr);
+        panel.compositor().draw(cr);
         cairo_destroy(cr);
         cairo_surface_flush(surface);
         full.push_back(microseconds_since(start));
@@ -198,15 +198,15 @@ int run_frames(const Options& options) {
     print_time("full_redraw", "ms", full_us / 1000, full_us, memcpy_us);
 
     const size_t frame_bytes = size_t(width) * height * 4;
-    const RoundFigure steady = frame_in_rounds(canvas, surface, window, false, frame_bytes);
+    const RoundFigure steady = frame_in_rounds(panel, surface, window, false, frame_bytes);
     print_time("steady_frame", "ms", steady.frame_us / 1000, steady.frame_us, steady.memcpy_us);
 
-    start_climbing_turn(canvas);
-    frame_us(canvas, surface, window, true, 36);  // the climb and the turn under way
-    const RoundFigure busy = frame_in_rounds(canvas, surface, window, true, frame_bytes);
+    start_climbing_turn(panel);
+    frame_us(panel, surface, window, true, 36);  // the climb and the turn under way
+    const RoundFigure busy = frame_in_rounds(panel, surface, window, true, frame_bytes);
     print_time("busy_frame", "ms", busy.frame_us / 1000, busy.frame_us, busy.memcpy_us);
 
-    const double update = update_us(canvas, 360);
+    const double update = update_us(panel, 360);
     print_time("update_us", "us", update, update, memcpy_us);
     cairo_surface_destroy(surface);
     return 0;
@@ -222,19 +222,19 @@ double resident_mb() {
 
 int run_process(const Options& options) {
     const auto start = Clock::now();
-    auto canvas = std::make_unique<panel_window::PanelCanvas>(options.modules, options.panel);
-    if (!canvas->has_panel()) return 2;
-    const int width = canvas->canvas_width();
-    const int height = canvas->canvas_height();
+    auto panel = std::make_unique<panel_apps::RunningPanel>(options.modules, options.panel);
+    if (!panel->has_panel()) return 2;
+    const int width = panel->compositor().canvas_width();
+    const int height = panel->compositor().canvas_height();
     cairo_surface_t* surface = panel_view::new_image_surface(CAIRO_FORMAT_ARGB32, width, height);
     WindowPixels window(width, height);
     if (window.pixels == nullptr) return 2;
-    canvas->advance_frame();
-    draw_frame(*canvas, surface, window);
+    panel->advance_frame();
+    draw_frame(*panel, surface, window);
     const double startup_us = microseconds_since(start);
     for (int frame = 1; frame < 1000; ++frame) {
-        canvas->advance_frame();
-        draw_frame(*canvas, surface, window);
+        panel->advance_frame();
+        draw_frame(*panel, surface, window);
     }
     const double rss = resident_mb();
     const size_t frame_bytes = size_t(width) * height * 4;

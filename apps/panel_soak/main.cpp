@@ -1,8 +1,8 @@
 // The soak: the panel brought up from its configuration with the simulated aircraft behind
-// it, driven for many frames by seeded random input (soak_driver.h), drawn now and then, with
-// the resident memory measured at the start, after a warm-up and at the end. Built with the
-// sanitizers, it shows any memory fault or undefined behaviour the input reaches, and memory
-// that grows with time.
+// it, driven for many frames by seeded random input (soak_driver.h), drawn now and then through
+// the compositor onto a kept canvas as the window draws it, with the resident memory measured
+// at the start, after a warm-up and at the end. Built with the sanitizers, it shows any memory
+// fault or undefined behaviour the input reaches, and memory that grows with time.
 //
 //   panel_soak FRAMES [--seed N] [--panel FILE] [--modules DIR] [--draw-every N]
 //                     [--warm-up N] [--margin-mb N]
@@ -16,10 +16,11 @@
 #include <cstring>
 #include <string>
 
-#include "panel_session.h"
-#include "panel_view/panel.h"
+#include "panel_layout/panel.h"
+#include "panel_view/pixel_memory.h"
 #include "panel_view/renderer.h"
 #include "resident_memory.h"
+#include "running_panel.h"
 #include "soak_driver.h"
 
 namespace {
@@ -67,42 +68,34 @@ bool parse_options(int argc, char** argv, Options& options) {
 
 double mib(uint64_t bytes) { return double(bytes) / (1024.0 * 1024.0); }
 
-// Everything the soak keeps: the session, the panel in it, and a canvas to draw it on.
+// Everything the soak keeps: the panel running in its session, and a canvas kept from frame
+// to frame that the compositor brings up to date, as the window's is.
 int soak(const Options& options) {
-    panel_apps::PanelSession session({.module_dir = options.modules});
-    panel_view::Panel panel(session.host(), session.modules());
-    for (const std::string& problem : panel.load(options.panel)) std::fprintf(stderr, "%s\n", problem.c_str());
-    if (!panel.opened() || panel.gauges().empty()) {
+    panel_apps::RunningPanel panel(options.modules, options.panel);
+    for (const std::string& problem : panel.problems()) std::fprintf(stderr, "%s\n", problem.c_str());
+    const panel_layout::Panel& layout = panel.layout();
+    if (!panel.has_panel() || layout.gauges().empty()) {
         std::fprintf(stderr, "panel_soak: no gauge placed from %s\n", options.panel.c_str());
         return 2;
     }
+    panel.on_gauge_fault([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
     uint64_t key_events = 0;
-    session.on_key_event([&key_events](const panel_abi::KeyEvent&) { ++key_events; });
+    panel.on_key_event([&key_events](const panel_abi::KeyEvent&) { ++key_events; });
 
-    int canvas_width = 1, canvas_height = 1;
-    for (const panel_view::PanelWindow& window : panel.config().windows) {
-        canvas_width = std::max(canvas_width, window.x + window.width);
-        canvas_height = std::max(canvas_height, window.y + window.height);
-    }
-    cairo_surface_t* canvas = cairo_image_surface_create(CAIRO_FORMAT_RGB24, canvas_width, canvas_height);
+    panel_view::Compositor& compositor = panel.compositor();
+    cairo_surface_t* canvas =
+        panel_view::new_image_surface(CAIRO_FORMAT_ARGB32, compositor.canvas_width(), compositor.canvas_height());
     uint64_t drawn = 0;
     {
-        panel_view::GaugeRenderer renderer(session.host());
         const auto draw = [&] {
-            cairo_t* cr = cairo_create(canvas);
-            const auto& windows = panel.config().windows;
-            for (const panel_view::PanelGauge& gauge : panel.gauges())
-                if (panel.window_visible(gauge.window) && session.host().has_instance(gauge.instance))
-                    renderer.draw(cr, gauge.instance, windows[gauge.window].x + gauge.x,
-                                  windows[gauge.window].y + gauge.y, gauge.width, gauge.height);
-            cairo_destroy(cr);
+            compositor.draw_changes(canvas);
             ++drawn;
         };
 
-        panel_soak::SoakDriver driver(session.host(), panel, options.seed);
+        panel_soak::SoakDriver driver(panel.host(), layout, options.seed);
         const uint64_t start_memory = panel_soak::resident_bytes();
-        std::printf("soak: %zu gauges in %zu windows, seed %llu, %llu frames\n", panel.gauges().size(),
-                    panel.config().windows.size(), static_cast<unsigned long long>(options.seed),
+        std::printf("soak: %zu gauges in %zu windows, seed %llu, %llu frames\n", layout.gauges().size(),
+                    layout.config().windows.size(), static_cast<unsigned long long>(options.seed),
                     static_cast<unsigned long long>(options.frames));
         std::printf("start: frame 0, resident %.1f MiB, heap in use %.1f MiB\n", mib(start_memory),
                     mib(panel_soak::heap_bytes_in_use()));
@@ -114,7 +107,7 @@ int soak(const Options& options) {
         uint64_t warm_heap = panel_soak::heap_bytes_in_use(), peak_heap_after_warm_up = 0;
         for (uint64_t frame = 1; frame <= options.frames; ++frame) {
             driver.act();
-            session.advance_frame();
+            panel.advance_frame();
             if (options.draw_every > 0 && frame % options.draw_every == 0) draw();
             if (frame == options.warm_up) {
                 warm_memory = panel_soak::resident_bytes();
@@ -135,14 +128,14 @@ int soak(const Options& options) {
             }
         }
         driver.release();
-        session.advance_frame();
+        panel.advance_frame();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         const uint64_t end_memory = panel_soak::resident_bytes();
         const uint64_t end_heap = panel_soak::heap_bytes_in_use();
 
         size_t faults = 0;  // gauges the host no longer runs
-        for (const panel_view::PanelGauge& gauge : panel.gauges())
-            if (!session.host().has_instance(gauge.instance)) ++faults;
+        for (const panel_layout::PanelGauge& gauge : layout.gauges())
+            if (!panel.host().has_instance(gauge.instance)) ++faults;
         const panel_soak::SoakCounts& counts = driver.counts();
         std::printf("input: %llu clicks, %llu holds, %llu drags, %llu hovers, %llu window toggles, "
                     "%llu failure switches; %zu of %zu gauges pressed; %llu key events; %llu panel drawings\n",
@@ -150,7 +143,7 @@ int soak(const Options& options) {
                     static_cast<unsigned long long>(counts.drags), static_cast<unsigned long long>(counts.hovers),
                     static_cast<unsigned long long>(counts.window_toggles),
                     static_cast<unsigned long long>(counts.failure_switches), counts.gauges_pressed.size(),
-                    panel.gauges().size(), static_cast<unsigned long long>(key_events), static_cast<unsigned long long>(drawn));
+                    layout.gauges().size(), static_cast<unsigned long long>(key_events), static_cast<unsigned long long>(drawn));
         std::printf("end: frame %llu, %.0f frames/s, gauge faults %zu, resident %.1f MiB, heap in use %.1f MiB\n",
                     static_cast<unsigned long long>(options.frames), double(options.frames) / seconds, faults,
                     mib(end_memory), mib(end_heap));

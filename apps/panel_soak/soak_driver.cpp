@@ -15,7 +15,7 @@ constexpr int kOutsideMargin = 8;
 
 }  // namespace
 
-SoakDriver::SoakDriver(panel_host::PanelHost& host, const panel_view::Panel& panel, uint64_t seed)
+SoakDriver::SoakDriver(panel_host::PanelHost& host, const panel_layout::Panel& panel, uint64_t seed)
     : host_(host), panel_(panel), random_(seed) {}
 
 int SoakDriver::below(int limit) {
@@ -25,11 +25,11 @@ int SoakDriver::below(int limit) {
 bool SoakDriver::chance(int percent) { return below(100) < percent; }
 
 bool SoakDriver::pick_point(Target& target) {
-    std::vector<const panel_view::PanelGauge*> visible;
-    for (const panel_view::PanelGauge& gauge : panel_.gauges())
+    std::vector<const panel_layout::PanelGauge*> visible;
+    for (const panel_layout::PanelGauge& gauge : panel_.gauges())
         if (panel_.window_visible(gauge.window) && host_.has_instance(gauge.instance)) visible.push_back(&gauge);
     if (visible.empty()) return false;
-    const panel_view::PanelGauge& gauge = *visible[below(static_cast<int>(visible.size()))];
+    const panel_layout::PanelGauge& gauge = *visible[below(static_cast<int>(visible.size()))];
     const int width = std::max(gauge.design_width, 1), height = std::max(gauge.design_height, 1);
     target.instance = gauge.instance;
     if (chance(5)) {
@@ -105,7 +105,7 @@ void SoakDriver::release() {
 
 void SoakDriver::toggle_window() {
     std::vector<uint32_t> idents;
-    for (const panel_view::PanelWindow& window : panel_.config().windows)
+    for (const panel_layout::PanelWindow& window : panel_.config().windows)
         if (window.ident >= 0) idents.push_back(static_cast<uint32_t>(window.ident));
     if (idents.empty()) return;
     host_.toggle_window(idents[below(static_cast<int>(idents.size()))]);

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "panel_host/panel_host.h"
-#include "panel_view/panel.h"
+#include "panel_layout/panel.h"
 
 namespace panel_soak {
 
@@ -23,7 +23,7 @@ struct SoakCounts {
 
 class SoakDriver {
 public:
-    SoakDriver(panel_host::PanelHost& host, const panel_view::Panel& panel, uint64_t seed);
+    SoakDriver(panel_host::PanelHost& host, const panel_layout::Panel& panel, uint64_t seed);
 
     // The input of one frame, given before the frame runs.
     void act();
@@ -45,7 +45,7 @@ private:
     void switch_failure();
 
     panel_host::PanelHost& host_;
-    const panel_view::Panel& panel_;
+    const panel_layout::Panel& panel_;
     std::mt19937_64 random_;
     SoakCounts counts_;
 

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "panel_canvas.h"
+#include "running_panel.h"
 #include "panel_view/renderer.h"
 #include "sound_root.h"
 #include "window_loop.h"
@@ -54,34 +54,34 @@ bool parse_count(const char* text, int& out) {
 }
 
 // Without a window the gauges' notices go to standard error, one line each.
-void print_notices(panel_window::PanelCanvas& canvas) {
-    for (const panel_host::HostMessage& notice : canvas.take_notices())
+void print_notices(panel_apps::RunningPanel& running) {
+    for (const panel_host::HostMessage& notice : running.take_notices())
         std::fprintf(stderr, "%s: %s\n", notice.gauge.c_str(), notice.text.c_str());
 }
 
 // Bring the panel up and either run its window or draw it once to a PNG.
 int run_panel(const std::string& modules, const std::string& panel, std::string png,
               const panel_window::WindowOptions& options) {
-    panel_window::PanelCanvas canvas(modules, panel);
-    for (const std::string& problem : canvas.problems()) std::fprintf(stderr, "%s\n", problem.c_str());
-    if (!canvas.has_panel()) return 2;
-    canvas.on_gauge_fault([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
-    canvas.on_key_event([](const panel_abi::KeyEvent& event) {
+    panel_apps::RunningPanel running(modules, panel);
+    for (const std::string& problem : running.problems()) std::fprintf(stderr, "%s\n", problem.c_str());
+    if (!running.has_panel()) return 2;
+    running.on_gauge_fault([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+    running.on_key_event([](const panel_abi::KeyEvent& event) {
         std::printf("key event 0x%x value %d\n", event.id, event.value);
         std::fflush(stdout);
     });
-    canvas.host().on_window_toggle([](uint32_t window, bool visible) {
+    running.host().on_window_toggle([](uint32_t window, bool visible) {
         std::printf("window %u %s\n", window, visible ? "shown" : "hidden");
         std::fflush(stdout);
     });
 
-    if (png.empty() && has_display()) return panel_window::run_window(canvas, options);
+    if (png.empty() && has_display()) return panel_window::run_window(running, options);
 
     const int frames = options.quit_after_frames > 0 ? options.quit_after_frames : kHeadlessFrames;
-    print_notices(canvas);
-    for (int frame = 0; frame < frames; ++frame) canvas.advance_frame();
-    print_notices(canvas);
-    if (!canvas.write_png(png, options.scale)) {
+    print_notices(running);
+    for (int frame = 0; frame < frames; ++frame) running.advance_frame();
+    print_notices(running);
+    if (!running.compositor().write_png(png, options.scale)) {
         std::fprintf(stderr, "cannot write the panel picture to %s\n", png.c_str());
         return 1;
     }

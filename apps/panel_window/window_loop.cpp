@@ -18,6 +18,9 @@
 
 namespace panel_window {
 
+using panel_apps::RunningPanel;
+using panel_view::PixelRect;
+
 namespace {
 
 constexpr Uint32 kFrameMilliseconds = 1000 / panel_sim::kFramesPerSecond;
@@ -34,18 +37,18 @@ struct Pointer {
 // The help under the pointer: its text, and the canvas rectangle of what it describes.
 struct Tooltip {
     std::string text;
-    CanvasRect described;
+    PixelRect described;
 };
 
-Tooltip tooltip_under(PanelCanvas& panel, const Pointer& pointer, int32_t& cursor) {
+Tooltip tooltip_under(RunningPanel& panel, const Pointer& pointer, int32_t& cursor) {
     cursor = panel_abi::kCursorNone;
-    const auto point = panel.gauge_at(pointer.x, pointer.y);
+    const auto point = panel.compositor().gauge_at(pointer.x, pointer.y);
     if (!point) return {};
     const panel_host::HoverInfo info = panel.host().hover(point->instance, point->x, point->y);
     cursor = info.cursor;
     Tooltip tooltip;
     tooltip.text = !info.tooltip.empty() ? info.tooltip : panel_host::help_text(info.help_id);
-    tooltip.described = panel.to_canvas(point->instance, info.help_box);
+    tooltip.described = panel.compositor().to_canvas(point->instance, info.help_box);
     return tooltip;
 }
 
@@ -65,7 +68,7 @@ PixelRect draw_tooltip(cairo_t* cr, const Tooltip& tooltip, int pointer_x, int c
     double left = pointer_x + 14;
     if (left + width > canvas_width) left = canvas_width - width;
     if (left < 0) left = 0;
-    const CanvasRect& described = tooltip.described;
+    const PixelRect& described = tooltip.described;
     double top = described.y + described.height + kGap;
     if (top + height > canvas_height) top = described.y - kGap - height;
     if (top < 0) top = 0;
@@ -84,10 +87,11 @@ PixelRect draw_tooltip(cairo_t* cr, const Tooltip& tooltip, int pointer_x, int c
 }
 
 // A click on the notice waiting to be read goes to it (OK dismisses it), not to the gauges.
-bool notice_takes_click(PanelCanvas& panel, int x, int y) {
+bool notice_takes_click(RunningPanel& panel, int x, int y) {
     const panel_host::HostMessage* notice = panel.notice();
     if (notice == nullptr) return false;
-    const NoticeDialog dialog = notice_dialog(*notice, panel.canvas_width(), panel.canvas_height());
+    const NoticeDialog dialog =
+        notice_dialog(*notice, panel.compositor().canvas_width(), panel.compositor().canvas_height());
     if (!dialog.frame.contains(x, y)) return false;
     if (dialog.ok_button.contains(x, y)) panel.dismiss_notice();
     return true;
@@ -105,7 +109,7 @@ PixelRect clipped_to(const PixelRect& rect, int width, int height) {
     return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
 }
 
-void handle_event(PanelCanvas& panel, WindowPicture& picture, const SDL_Event& event, Pointer& pointer,
+void handle_event(RunningPanel& panel, WindowPicture& picture, const SDL_Event& event, Pointer& pointer,
                   bool& running) {
     switch (event.type) {
     case SDL_QUIT: running = false; break;
@@ -124,7 +128,7 @@ void handle_event(PanelCanvas& panel, WindowPicture& picture, const SDL_Event& e
         int x = event.button.x, y = event.button.y;
         picture.to_panel(x, y);
         if (notice_takes_click(panel, x, y)) break;
-        const auto point = panel.gauge_at(x, y);
+        const auto point = panel.compositor().gauge_at(x, y);
         if (!point) break;
         pointer.pressed = point->instance;
         panel.host().mouse_press(point->instance, point->x, point->y,
@@ -142,7 +146,7 @@ void handle_event(PanelCanvas& panel, WindowPicture& picture, const SDL_Event& e
         picture.to_panel(pointer.x, pointer.y);
         pointer.resting_frames = 0;
         if (pointer.pressed != panel_host::kNoInstance) {
-            const GaugePoint point = panel.to_gauge(pointer.pressed, pointer.x, pointer.y);
+            const panel_view::GaugePoint point = panel.compositor().to_gauge(pointer.pressed, pointer.x, pointer.y);
             panel.host().mouse_move(point.instance, point.x, point.y);
         }
         break;
@@ -152,13 +156,13 @@ void handle_event(PanelCanvas& panel, WindowPicture& picture, const SDL_Event& e
 
 }  // namespace
 
-int run_window(PanelCanvas& panel, const WindowOptions& options) {
+int run_window(RunningPanel& panel, const WindowOptions& options) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "cannot open the panel window: %s\n", SDL_GetError());
         return 1;
     }
-    const int width = panel.canvas_width();
-    const int height = panel.canvas_height();
+    const int width = panel.compositor().canvas_width();
+    const int height = panel.compositor().canvas_height();
     SDL_Window* window = SDL_CreateWindow("Panel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           width * options.scale, height * options.scale,
                                           SDL_WINDOW_RESIZABLE);
@@ -191,7 +195,7 @@ int run_window(PanelCanvas& panel, const WindowOptions& options) {
             const Tooltip tooltip = tooltip_under(panel, pointer, cursor);
             cursors.show(cursor);
 
-            std::vector<PixelRect> changed = panel.draw_changes(canvas, under_tooltip);
+            std::vector<PixelRect> changed = panel.compositor().draw_changes(canvas, under_tooltip);
             under_tooltip.clear();
             if (!tooltip.text.empty() && pointer.resting_frames >= kTooltipDelayFrames &&
                 pointer.pressed == panel_host::kNoInstance) {

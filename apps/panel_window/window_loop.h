@@ -2,7 +2,7 @@
 // pilot's mouse into clicks, held-button repeats and drags on the gauges.
 #pragma once
 
-#include "panel_canvas.h"
+#include "running_panel.h"
 
 namespace panel_window {
 
@@ -12,6 +12,6 @@ struct WindowOptions {
 };
 
 // Returns the program's exit status; a failure to open the window is reported on stderr.
-int run_window(PanelCanvas& panel, const WindowOptions& options);
+int run_window(panel_apps::RunningPanel& panel, const WindowOptions& options);
 
 }  // namespace panel_window

@@ -9,9 +9,11 @@
 
 #include <vector>
 
-#include "panel_canvas.h"
+#include "panel_view/compositor.h"
 
 namespace panel_window {
+
+using panel_view::PixelRect;
 
 class WindowPicture {
 public:

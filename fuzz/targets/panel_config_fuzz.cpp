@@ -7,7 +7,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "panel_view/panel_config.h"
+#include "panel_layout/panel_config.h"
 
 namespace {
 
@@ -31,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::fwrite(data, 1, size, file);
     std::fclose(file);
 
-    std::vector<panel_view::PanelConfigProblem> problems;
-    const panel_view::PanelConfig config = panel_view::read_panel_config(input_path(), problems);
+    std::vector<panel_layout::PanelConfigProblem> problems;
+    const panel_layout::PanelConfig config = panel_layout::read_panel_config(input_path(), problems);
     std::remove(input_path().c_str());
     // Every fault names a line of the file (or none, for the file as a whole).
     int lines = 1;

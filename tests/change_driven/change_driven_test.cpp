@@ -12,15 +12,15 @@
 #include <vector>
 
 #include "panel_abi/vocabulary.h"
-#include "panel_canvas.h"
+#include "running_panel.h"
 
 namespace {
 
 namespace token = panel_abi::token;
 namespace event = panel_abi::event;
 
-using panel_window::PanelCanvas;
-using panel_window::PixelRect;
+using panel_apps::RunningPanel;
+using panel_view::PixelRect;
 
 struct Surface {
     cairo_surface_t* surface;
@@ -52,9 +52,10 @@ long area(const std::vector<PixelRect>& rects) {
 
 class ChangeDrivenDrawing : public ::testing::Test {
 protected:
-    explicit ChangeDrivenDrawing(const std::string& panel = DEFAULT_PANEL)
-        : canvas(PANEL_MODULE_DIR, panel), kept(canvas.canvas_width(), canvas.canvas_height()),
-          whole(canvas.canvas_width(), canvas.canvas_height()) {}
+    explicit ChangeDrivenDrawing(const std::string& panel_file = DEFAULT_PANEL)
+        : panel(PANEL_MODULE_DIR, panel_file), compositor(panel.compositor()),
+          kept(compositor.canvas_width(), compositor.canvas_height()),
+          whole(compositor.canvas_width(), compositor.canvas_height()) {}
 
     // Runs frames, `before_frame` acting on the panel before each; after each the kept canvas
     // must equal the whole redraw. Returns the area drawn again over those frames.
@@ -62,10 +63,10 @@ protected:
         long drawn = 0;
         for (int frame = 0; frame < frames; ++frame) {
             before_frame(frame);
-            canvas.advance_frame();
-            drawn += area(canvas.draw_changes(kept.surface));
+            panel.advance_frame();
+            drawn += area(compositor.draw_changes(kept.surface));
             cairo_t* cr = cairo_create(whole.surface);
-            canvas.draw(cr);
+            compositor.draw(cr);
             cairo_destroy(cr);
             cairo_surface_flush(whole.surface);
             const std::string difference = first_difference(kept.surface, whole.surface);
@@ -75,15 +76,16 @@ protected:
         return drawn;
     }
 
-    long canvas_area() const { return long(canvas.canvas_width()) * canvas.canvas_height(); }
+    long canvas_area() const { return long(compositor.canvas_width()) * compositor.canvas_height(); }
 
-    PanelCanvas canvas;
+    RunningPanel panel;
+    panel_view::Compositor& compositor;
     Surface kept;
     Surface whole;
 };
 
 TEST_F(ChangeDrivenDrawing, LevelCruiseMatchesWholeRedrawAndDrawsLittle) {
-    ASSERT_TRUE(canvas.has_panel());
+    ASSERT_TRUE(panel.has_panel());
     run_and_compare(18, [](int) {});
     const long drawn = run_and_compare(36, [](int) {});
     // In level cruise most of the panel stands still: far less than the whole panel is
@@ -92,9 +94,9 @@ TEST_F(ChangeDrivenDrawing, LevelCruiseMatchesWholeRedrawAndDrawsLittle) {
 }
 
 TEST_F(ChangeDrivenDrawing, ClimbingTurnMatchesWholeRedraw) {
-    ASSERT_TRUE(canvas.has_panel());
+    ASSERT_TRUE(panel.has_panel());
     run_and_compare(2, [](int) {});
-    auto& session = canvas.session();
+    auto& session = panel.session();
     session.send_key_event({event::kSetAltitudeTarget, 25000});
     session.send_key_event({event::kSetVerticalSpeedTarget, 1500});  // feet a minute
     session.send_key_event({event::kVerticalAutopilotFirstOn, 0});
@@ -110,17 +112,17 @@ TEST_F(ChangeDrivenDrawing, ClimbingTurnMatchesWholeRedraw) {
 }
 
 TEST_F(ChangeDrivenDrawing, ShownAndHiddenWindowsAndClicksMatchWholeRedraw) {
-    ASSERT_TRUE(canvas.has_panel());
+    ASSERT_TRUE(panel.has_panel());
     run_and_compare(3, [](int) {});
-    panel_host::PanelHost& host = canvas.host();
+    panel_host::PanelHost& host = panel.host();
     run_and_compare(4, [&](int frame) {
         if (frame == 0 || frame == 2) host.toggle_window(225);
     });
     // Clicks over a grid across the panel, pressed on one frame and let go on the next.
     const auto gauge_points = [&] {
         std::vector<std::pair<int, int>> points;
-        for (int y = 20; y < canvas.canvas_height(); y += 197)
-            for (int x = 20; x < canvas.canvas_width(); x += 263) points.emplace_back(x, y);
+        for (int y = 20; y < compositor.canvas_height(); y += 197)
+            for (int x = 20; x < compositor.canvas_width(); x += 263) points.emplace_back(x, y);
         return points;
     }();
     run_and_compare(int(gauge_points.size()) * 2, [&](int frame) {
@@ -129,7 +131,7 @@ TEST_F(ChangeDrivenDrawing, ShownAndHiddenWindowsAndClicksMatchWholeRedraw) {
             host.mouse_release();
             return;
         }
-        if (const auto point = canvas.gauge_at(x, y))
+        if (const auto point = compositor.gauge_at(x, y))
             host.mouse_press(point->instance, point->x, point->y, panel_host::MouseButton::left);
     });
 }
@@ -137,21 +139,21 @@ TEST_F(ChangeDrivenDrawing, ShownAndHiddenWindowsAndClicksMatchWholeRedraw) {
 // The kept layers of what stands still give, pixel for pixel, the picture that drawing every
 // element of every gauge gives: in cruise, through a climbing turn, and with a window opened.
 TEST_F(ChangeDrivenDrawing, LayersShowWhatDrawingEveryElementShows) {
-    ASSERT_TRUE(canvas.has_panel());
-    auto& session = canvas.session();
+    ASSERT_TRUE(panel.has_panel());
+    auto& session = panel.session();
     const auto& store = session.store();
     const auto compare = [&](const char* when) {
         cairo_t* cr = cairo_create(kept.surface);
-        canvas.draw(cr);
+        compositor.draw(cr);
         cairo_destroy(cr);
         cr = cairo_create(whole.surface);
-        canvas.draw_unlayered(cr);
+        compositor.draw_unlayered(cr);
         cairo_destroy(cr);
         cairo_surface_flush(kept.surface);
         cairo_surface_flush(whole.surface);
         EXPECT_EQ(first_difference(kept.surface, whole.surface), "") << when;
     };
-    for (int frame = 0; frame < 20; ++frame) canvas.advance_frame();
+    for (int frame = 0; frame < 20; ++frame) panel.advance_frame();
     compare("cruise");
     session.send_key_event({event::kSetVerticalSpeedTarget, 1500});
     session.send_key_event({event::kSetAltitudeTarget, 25000});
@@ -159,16 +161,16 @@ TEST_F(ChangeDrivenDrawing, LayersShowWhatDrawingEveryElementShows) {
     session.send_key_event({event::kVerticalAutopilotSecondOn, 0});
     for (int frame = 0; frame < 40; ++frame) {
         session.set_number(token::kSelectedHeading, std::fmod(store.number(token::kHeading) + 90.0, 360.0));
-        canvas.advance_frame();
+        panel.advance_frame();
         if (frame % 10 == 9) compare("turn");
     }
-    canvas.host().toggle_window(225);
-    canvas.advance_frame();
+    panel.host().toggle_window(225);
+    panel.advance_frame();
     compare("window");
 }
 
 TEST_F(ChangeDrivenDrawing, ExtraRectanglesAreDrawnAgain) {
-    ASSERT_TRUE(canvas.has_panel());
+    ASSERT_TRUE(panel.has_panel());
     run_and_compare(2, [](int) {});
     // Something else (a tooltip) drew over the kept canvas; the rectangle handed back is
     // restored to the panel as a whole redraw shows it.
@@ -177,10 +179,10 @@ TEST_F(ChangeDrivenDrawing, ExtraRectanglesAreDrawnAgain) {
     cairo_rectangle(cr, 100, 100, 200, 30);
     cairo_fill(cr);
     cairo_destroy(cr);
-    canvas.advance_frame();
-    canvas.draw_changes(kept.surface, {{99, 99, 202, 32}});
+    panel.advance_frame();
+    compositor.draw_changes(kept.surface, {{99, 99, 202, 32}});
     cr = cairo_create(whole.surface);
-    canvas.draw(cr);
+    compositor.draw(cr);
     cairo_destroy(cr);
     cairo_surface_flush(whole.surface);
     EXPECT_EQ(first_difference(kept.surface, whole.surface), "");
@@ -203,9 +205,9 @@ protected:
 // A module that drives its slider with a wild value: the slider lies beyond every pixel, and
 // what is drawn again around it still matches the whole redraw.
 TEST_F(FarPlacedSlider, LiesBeyondTheCanvasAndChangesMatchWholeRedraw) {
-    ASSERT_TRUE(canvas.has_panel());
+    ASSERT_TRUE(panel.has_panel());
     const std::vector<double> heights = {0, 1e300, 0, -1e300, 2.5e9 + 0.25, -3e10 - 0.5, 0};
-    run_and_compare(int(heights.size()), [&](int frame) { canvas.session().set_number(kSliderY, heights[frame]); });
+    run_and_compare(int(heights.size()), [&](int frame) { panel.session().set_number(kSliderY, heights[frame]); });
 }
 
 }  // namespace

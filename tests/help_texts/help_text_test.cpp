@@ -9,7 +9,7 @@
 #include "panel_host/module_locator.h"
 #include "panel_host/panel_host.h"
 #include "panel_variables/variable_store.h"
-#include "panel_view/panel.h"
+#include "panel_layout/panel.h"
 
 namespace {
 
@@ -17,12 +17,12 @@ TEST(DefaultPanelHelp, EveryHelpIdUnderThePointerHasAText) {
     panel_variables::VariableStore store;
     panel_host::PanelHost host(store);
     const panel_host::ModuleLocator modules(PANEL_MODULE_DIR);
-    panel_view::Panel panel(host, modules);
+    panel_layout::Panel panel(host, modules);
     ASSERT_EQ(panel.load(PANEL_DEFAULT_CONFIG), std::vector<std::string>{});
     host.run_frame();
 
     std::set<uint32_t> help_ids;
-    for (const panel_view::PanelGauge& gauge : panel.gauges()) {
+    for (const panel_layout::PanelGauge& gauge : panel.gauges()) {
         // Every second pixel: the smallest group with help is far wider than that.
         for (int y = 0; y < gauge.design_height; y += 2)
             for (int x = 0; x < gauge.design_width; x += 2) {

@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "config_file.h"
-#include "panel_view/panel_config.h"
+#include "panel_layout/panel_config.h"
 
 namespace {
 
-using panel_view::PanelConfigProblem;
-using panel_view::read_panel_config;
+using panel_layout::PanelConfigProblem;
+using panel_layout::read_panel_config;
 
 TEST(PanelConfig, ReadsWindowsTitlesAndGaugePlacements) {
     ConfigFile file(

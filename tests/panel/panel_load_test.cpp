@@ -4,12 +4,12 @@
 
 #include "config_file.h"
 #include "panel_host/module_locator.h"
-#include "panel_view/panel.h"
+#include "panel_layout/panel.h"
 
 namespace {
 
 using namespace panel_host;
-using namespace panel_view;
+using namespace panel_layout;
 
 TEST(PanelLoad, PlacesWhatExistsAndReportsWhatDoesNot) {
     ConfigFile file(

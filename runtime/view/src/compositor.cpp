@@ -1,17 +1,16 @@
-#include "panel_canvas.h"
+#include "panel_view/compositor.h"
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
 #include "panel_view/pixel_memory.h"
 #include "panel_view/shown_state.h"
 #include "panel_view/whole_pixels.h"
 
-namespace panel_window {
+namespace panel_view {
 
-using panel_view::PanelGauge;
-using panel_view::PanelWindow;
+using panel_layout::PanelGauge;
+using panel_layout::PanelWindow;
 
 namespace {
 
@@ -74,11 +73,6 @@ std::vector<PixelRect> merged(std::vector<PixelRect> rects) {
     return rects;
 }
 
-std::string fault_line(const panel_host::GaugeFault& fault) {
-    return "gauge fault: " + std::filesystem::path(fault.module).stem().string() + "!" + fault.gauge +
-           " (instance " + std::to_string(fault.instance) + "): " + fault.call + ": " + fault.cause;
-}
-
 // The rectangles of a region filled with a grey (0 is black).
 void fill_region(cairo_t* cr, const cairo_region_t* region, double grey) {
     const int count = cairo_region_num_rectangles(region);
@@ -106,44 +100,49 @@ void draw_failed(cairo_t* cr, double x, double y, double width, double height) {
     cairo_restore(cr);
 }
 
+// Where a gauge stands on the canvas, and how its design pixels map to the canvas's.
+struct Placement {
+    PixelRect rect;
+    double canvas_per_design_x = 1, canvas_per_design_y = 1;
+    double design_per_canvas_x = 1, design_per_canvas_y = 1;
+};
+
+Placement placement_of(const panel_layout::Panel& panel, const PanelGauge& gauge) {
+    const PanelWindow& window = panel.config().windows[gauge.window];
+    Placement placed;
+    placed.rect = {window.x + gauge.x, window.y + gauge.y, gauge.width, gauge.height};
+    if (gauge.design_width > 0) placed.canvas_per_design_x = double(gauge.width) / gauge.design_width;
+    if (gauge.design_height > 0) placed.canvas_per_design_y = double(gauge.height) / gauge.design_height;
+    if (gauge.width > 0) placed.design_per_canvas_x = double(gauge.design_width) / gauge.width;
+    if (gauge.height > 0) placed.design_per_canvas_y = double(gauge.design_height) / gauge.height;
+    return placed;
+}
+
 }  // namespace
 
-PanelCanvas::PanelCanvas(const std::string& module_dir, const std::string& panel_path)
-    : session_({.module_dir = module_dir}), panel_(session_.host(), session_.modules()),
-      renderer_(session_.host()) {
-    // Gauges may give notices as soon as they are placed.
-    session_.host().on_message([this](const panel_host::HostMessage& message) {
-        notices_.push_back(message);
-    });
-    session_.on_gauge_fault([this](const panel_host::GaugeFault& fault) {
-        if (fault_observer_)
-            fault_observer_(fault_line(fault));
-        else
-            problems_.push_back(fault_line(fault));
-    });
-    std::vector<std::string> load_problems = panel_.load(panel_path);
-    problems_.insert(problems_.begin(), load_problems.begin(), load_problems.end());
+Compositor::Compositor(panel_host::PanelHost& host, const panel_layout::Panel& panel)
+    : host_(host), panel_(panel), renderer_(host) {
     for (const PanelWindow& window : panel_.config().windows) {
         canvas_width_ = std::max(canvas_width_, window.x + window.width);
         canvas_height_ = std::max(canvas_height_, window.y + window.height);
     }
 }
 
-PanelCanvas::~PanelCanvas() {
+Compositor::~Compositor() {
     if (standing_ != nullptr) cairo_surface_destroy(standing_);
 }
 
-void PanelCanvas::draw(cairo_t* cr) {
+void Compositor::draw(cairo_t* cr) {
     gather_changes();
     draw_panel(cr, nullptr, true);
 }
 
-void PanelCanvas::draw_unlayered(cairo_t* cr) {
+void Compositor::draw_unlayered(cairo_t* cr) {
     gather_changes();
     draw_panel(cr, nullptr, false);
 }
 
-void PanelCanvas::draw_panel(cairo_t* cr, const PixelRect* region, bool from_layers) {
+void Compositor::draw_panel(cairo_t* cr, const PixelRect* region, bool from_layers) {
     const auto& windows = panel_.config().windows;
     const auto& gauges = panel_.gauges();
     // The lone gauges copied from their layers this time; what lies beneath them is in the
@@ -157,7 +156,7 @@ void PanelCanvas::draw_panel(cairo_t* cr, const PixelRect* region, bool from_lay
     // worth: memory in use already is much cheaper to draw into than new memory, for the
     // pictures sampled as needles turn and for a layer drawn again.
     if (layers_drawn_) {
-        panel_view::release_spare_pixel_memory(kSparePixelBytes);
+        release_spare_pixel_memory(kSparePixelBytes);
         layers_drawn_ = false;
     }
 
@@ -208,17 +207,17 @@ void PanelCanvas::draw_panel(cairo_t* cr, const PixelRect* region, bool from_lay
             }
             renderer_.draw_elements(cr, gauge.instance, view.shown, first, view.shown.size(), placed.x, placed.y,
                                     placed.width, placed.height);
-            if (session_.host().faulted(gauge.instance))
+            if (host_.faulted(gauge.instance))
                 draw_failed(cr, placed.x, placed.y, placed.width, placed.height);
         }
     }
     cairo_restore(cr);
 }
 
-cairo_surface_t* PanelCanvas::standing_with_layer_of(size_t gauge_index) {
+cairo_surface_t* Compositor::standing_with_layer_of(size_t gauge_index) {
     PlacedView& view = views_[gauge_index];
     if (standing_ == nullptr) {
-        standing_ = panel_view::new_image_surface(CAIRO_FORMAT_ARGB32, canvas_width_, canvas_height_);
+        standing_ = new_image_surface(CAIRO_FORMAT_ARGB32, canvas_width_, canvas_height_);
         if (cairo_surface_status(standing_) != CAIRO_STATUS_SUCCESS) {
             // No memory for it: every gauge is drawn whole instead.
             cairo_surface_destroy(standing_);
@@ -251,7 +250,7 @@ cairo_surface_t* PanelCanvas::standing_with_layer_of(size_t gauge_index) {
 
 // A gauge keeps a layer when what lies beneath it cannot change: it lies inside its own
 // window, no other gauge shown overlaps it and no window shown over its own reaches into it.
-void PanelCanvas::find_lone_gauges() {
+void Compositor::find_lone_gauges() {
     const auto& windows = panel_.config().windows;
     const auto& gauges = panel_.gauges();
     for (size_t index = 0; index < gauges.size(); ++index) {
@@ -276,7 +275,7 @@ void PanelCanvas::find_lone_gauges() {
     }
 }
 
-void PanelCanvas::gather_changes() {
+void Compositor::gather_changes() {
     const auto& windows = panel_.config().windows;
     const auto& gauges = panel_.gauges();
     bool windows_changed = views_.size() != gauges.size();
@@ -291,16 +290,16 @@ void PanelCanvas::gather_changes() {
         find_lone_gauges();
         pending_everything_ = true;
     }
-    std::vector<panel_view::DesignBox> boxes;
+    std::vector<DesignBox> boxes;
     for (size_t index = 0; index < gauges.size(); ++index) {
         const PanelGauge& gauge = gauges[index];
         PlacedView& view = views_[index];
-        const auto& live = session_.host().elements(gauge.instance);
-        const double scale_x = gauge.design_width > 0 ? double(gauge.width) / gauge.design_width : 1.0;
-        const double scale_y = gauge.design_height > 0 ? double(gauge.height) / gauge.design_height : 1.0;
+        const auto& live = host_.elements(gauge.instance);
+        const Placement placed = placement_of(panel_, gauge);
+        const double scale_x = placed.canvas_per_design_x, scale_y = placed.canvas_per_design_y;
         if (view.shown.size() != live.size()) view.shown = live;
         for (size_t element = 0; element < live.size(); ++element)
-            panel_view::follow_live(view.shown[element], live[element],
+            follow_live(view.shown[element], live[element],
                                     {std::max(scale_x, scale_y), renderer_.turn_reach(gauge.instance, live[element])});
 
         // Every gauge's kept state follows its elements, shown or not, so a window that
@@ -319,18 +318,18 @@ void PanelCanvas::gather_changes() {
             view.layer_current = false;
         }
         if (!panel_.window_visible(gauge.window) || pending_everything_) continue;
-        const PixelRect placed = placed_rect(gauge);
         if (whole) {
-            pending_.push_back(placed);
+            pending_.push_back(placed.rect);
             continue;
         }
-        for (const panel_view::DesignBox& box : boxes) {
+        for (const DesignBox& box : boxes) {
             // Out to whole pixels, with a margin for what filtering spreads into neighbours.
-            const int left = panel_view::whole_pixel(std::floor(placed.x + box.left * scale_x)) - kFilterMargin;
-            const int top = panel_view::whole_pixel(std::floor(placed.y + box.top * scale_y)) - kFilterMargin;
-            const int right = panel_view::whole_pixel(std::ceil(placed.x + box.right * scale_x)) + kFilterMargin;
-            const int bottom = panel_view::whole_pixel(std::ceil(placed.y + box.bottom * scale_y)) + kFilterMargin;
-            const PixelRect within = intersection({left, top, right - left, bottom - top}, placed);
+            const PixelRect& rect = placed.rect;
+            const int left = whole_pixel(std::floor(rect.x + box.left * scale_x)) - kFilterMargin;
+            const int top = whole_pixel(std::floor(rect.y + box.top * scale_y)) - kFilterMargin;
+            const int right = whole_pixel(std::ceil(rect.x + box.right * scale_x)) + kFilterMargin;
+            const int bottom = whole_pixel(std::ceil(rect.y + box.bottom * scale_y)) + kFilterMargin;
+            const PixelRect within = intersection({left, top, right - left, bottom - top}, rect);
             if (within.width > 0 && within.height > 0) pending_.push_back(within);
         }
     }
@@ -339,12 +338,9 @@ void PanelCanvas::gather_changes() {
     if (pending_everything_) pending_.clear();
 }
 
-PixelRect PanelCanvas::placed_rect(const PanelGauge& gauge) const {
-    const PanelWindow& window = panel_.config().windows[gauge.window];
-    return {window.x + gauge.x, window.y + gauge.y, gauge.width, gauge.height};
-}
+PixelRect Compositor::placed_rect(const PanelGauge& gauge) const { return placement_of(panel_, gauge).rect; }
 
-std::vector<PixelRect> PanelCanvas::draw_changes(cairo_surface_t* canvas, const std::vector<PixelRect>& also) {
+std::vector<PixelRect> Compositor::draw_changes(cairo_surface_t* canvas, const std::vector<PixelRect>& also) {
     gather_changes();
     std::vector<PixelRect> rects = also;
     if (pending_everything_)
@@ -372,9 +368,9 @@ std::vector<PixelRect> PanelCanvas::draw_changes(cairo_surface_t* canvas, const 
     return drawn;
 }
 
-bool PanelCanvas::write_png(const std::string& path, int scale) {
+bool Compositor::write_png(const std::string& path, int scale) {
     cairo_surface_t* surface =
-        panel_view::new_image_surface(CAIRO_FORMAT_RGB24, canvas_width_ * scale, canvas_height_ * scale);
+        new_image_surface(CAIRO_FORMAT_RGB24, canvas_width_ * scale, canvas_height_ * scale);
     cairo_t* cr = cairo_create(surface);
     cairo_scale(cr, scale, scale);
     draw_unlayered(cr);
@@ -384,64 +380,42 @@ bool PanelCanvas::write_png(const std::string& path, int scale) {
     return written;
 }
 
-std::optional<GaugePoint> PanelCanvas::gauge_at(int x, int y) const {
-    const auto& windows = panel_.config().windows;
+std::optional<GaugePoint> Compositor::gauge_at(int x, int y) const {
     const auto& gauges = panel_.gauges();
     // Later windows and gauges are drawn over earlier ones, so they are found first.
     for (auto gauge = gauges.rbegin(); gauge != gauges.rend(); ++gauge) {
         if (!panel_.window_visible(gauge->window)) continue;
-        const PanelWindow& window = windows[gauge->window];
-        const int left = window.x + gauge->x;
-        const int top = window.y + gauge->y;
-        if (x >= left && y >= top && x < left + gauge->width && y < top + gauge->height)
+        const PixelRect rect = placed_rect(*gauge);
+        if (x >= rect.x && y >= rect.y && x < rect.x + rect.width && y < rect.y + rect.height)
             return to_gauge(gauge->instance, x, y);
     }
     return std::nullopt;
 }
 
-GaugePoint PanelCanvas::to_gauge(panel_host::InstanceId instance, int x, int y) const {
-    for (const PanelGauge& gauge : panel_.gauges()) {
-        if (gauge.instance != instance) continue;
-        const PanelWindow& window = panel_.config().windows[gauge.window];
-        const double scale_x = gauge.width > 0 ? double(gauge.design_width) / gauge.width : 1.0;
-        const double scale_y = gauge.height > 0 ? double(gauge.design_height) / gauge.height : 1.0;
-        return {instance, static_cast<int>(std::floor((x - window.x - gauge.x) * scale_x)),
-                static_cast<int>(std::floor((y - window.y - gauge.y) * scale_y))};
-    }
-    return {};
+const PanelGauge* Compositor::placed_gauge(panel_host::InstanceId instance) const {
+    for (const PanelGauge& gauge : panel_.gauges())
+        if (gauge.instance == instance) return &gauge;
+    return nullptr;
 }
 
-CanvasRect PanelCanvas::to_canvas(panel_host::InstanceId instance, const panel_host::GaugeBox& box) const {
-    for (const PanelGauge& gauge : panel_.gauges()) {
-        if (gauge.instance != instance) continue;
-        const PanelWindow& window = panel_.config().windows[gauge.window];
-        const double scale_x = gauge.design_width > 0 ? double(gauge.width) / gauge.design_width : 1.0;
-        const double scale_y = gauge.design_height > 0 ? double(gauge.height) / gauge.design_height : 1.0;
-        return {window.x + gauge.x + box.x * scale_x, window.y + gauge.y + box.y * scale_y, box.width * scale_x,
-                box.height * scale_y};
-    }
-    return {};
+GaugePoint Compositor::to_gauge(panel_host::InstanceId instance, int x, int y) const {
+    const PanelGauge* gauge = placed_gauge(instance);
+    if (gauge == nullptr) return {};
+    const Placement placed = placement_of(panel_, *gauge);
+    return {instance, static_cast<int>(std::floor((x - placed.rect.x) * placed.design_per_canvas_x)),
+            static_cast<int>(std::floor((y - placed.rect.y) * placed.design_per_canvas_y))};
 }
 
-bool PanelCanvas::toggle_window_at(size_t index) {
-    const auto& windows = panel_.config().windows;
-    if (index >= windows.size() || windows[index].ident < 0) return false;
-    session_.host().toggle_window(static_cast<uint32_t>(windows[index].ident));
-    return true;
+PixelRect Compositor::to_canvas(panel_host::InstanceId instance, const panel_host::GaugeBox& box) const {
+    const PanelGauge* gauge = placed_gauge(instance);
+    if (gauge == nullptr) return {};
+    const Placement placed = placement_of(panel_, *gauge);
+    const double left = placed.rect.x + box.x * placed.canvas_per_design_x;
+    const double top = placed.rect.y + box.y * placed.canvas_per_design_y;
+    const double right = left + box.width * placed.canvas_per_design_x;
+    const double bottom = top + box.height * placed.canvas_per_design_y;
+    const int x = whole_pixel(std::floor(left)), y = whole_pixel(std::floor(top));
+    return {x, y, whole_pixel(std::ceil(right)) - x, whole_pixel(std::ceil(bottom)) - y};
 }
 
-const panel_host::HostMessage* PanelCanvas::notice() const {
-    return notices_.empty() ? nullptr : &notices_.front();
-}
-
-void PanelCanvas::dismiss_notice() {
-    if (!notices_.empty()) notices_.pop_front();
-}
-
-std::vector<panel_host::HostMessage> PanelCanvas::take_notices() {
-    std::vector<panel_host::HostMessage> taken(notices_.begin(), notices_.end());
-    notices_.clear();
-    return taken;
-}
-
-}  // namespace panel_window
+}  // namespace panel_view

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace panel_view {
+namespace panel_layout {
 
 struct GaugePlacement {
     std::string module;    // module name, e.g. "autoflight"
@@ -44,4 +44,4 @@ struct PanelConfig {
 // is returned, so the rest of the panel still comes up.
 PanelConfig read_panel_config(const std::string& path, std::vector<PanelConfigProblem>& problems);
 
-}  // namespace panel_view
+}  // namespace panel_layout

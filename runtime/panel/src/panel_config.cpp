@@ -1,4 +1,4 @@
-#include "panel_view/panel_config.h"
+#include "panel_layout/panel_config.h"
 
 #include <ini.h>
 
@@ -10,7 +10,7 @@
 #include <map>
 #include <sstream>
 
-namespace panel_view {
+namespace panel_layout {
 
 namespace {
 
@@ -221,4 +221,4 @@ PanelConfig read_panel_config(const std::string& path, std::vector<PanelConfigPr
     return reader.config;
 }
 
-}  // namespace panel_view
+}  // namespace panel_layout

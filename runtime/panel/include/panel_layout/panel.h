@@ -7,9 +7,9 @@
 
 #include "panel_host/module_locator.h"
 #include "panel_host/panel_host.h"
-#include "panel_view/panel_config.h"
+#include "panel_layout/panel_config.h"
 
-namespace panel_view {
+namespace panel_layout {
 
 using panel_host::InstanceId;
 using panel_host::kNoInstance;
@@ -46,4 +46,4 @@ private:
     bool opened_ = false;
 };
 
-}  // namespace panel_view
+}  // namespace panel_layout

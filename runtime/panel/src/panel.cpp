@@ -1,6 +1,6 @@
-#include "panel_view/panel.h"
+#include "panel_layout/panel.h"
 
-namespace panel_view {
+namespace panel_layout {
 
 Panel::Panel(panel_host::PanelHost& host, const panel_host::ModuleLocator& modules) : host_(host), modules_(modules) {}
 
@@ -56,4 +56,4 @@ bool Panel::window_visible(size_t window) const {
     return config.ident >= 0 ? host_.window_visible(static_cast<uint32_t>(config.ident)) : config.visible;
 }
 
-}  // namespace panel_view
+}  // namespace panel_layout
