@@ -423,6 +423,18 @@ CanvasRect PanelCanvas::to_canvas(panel_host::InstanceId instance, const panel_h
     return {};
 }
 
+std::vector<CanvasRect> PanelCanvas::readouts(panel_host::InstanceId instance) const {
+    std::vector<CanvasRect> boxes;
+    if (!session_.host().has_instance(instance)) return boxes;
+    for (const panel_host::ElementState& state : session_.host().elements(instance)) {
+        if (state.kind != panel_abi::kTextString || !state.drawn || state.element == nullptr) continue;
+        const auto& text = *reinterpret_cast<const panel_abi::TextString*>(state.element);
+        boxes.push_back(to_canvas(instance, {text.header.position.x, text.header.position.y, text.box.width,
+                                             text.box.height}));
+    }
+    return boxes;
+}
+
 bool PanelCanvas::toggle_window_at(size_t index) {
     const auto& windows = panel_.config().windows;
     if (index >= windows.size() || windows[index].ident < 0) return false;

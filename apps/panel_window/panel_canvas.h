@@ -29,6 +29,11 @@ struct CanvasRect {
     double x = 0, y = 0, width = 0, height = 0;
 };
 
+// Whether two rectangles of the canvas share any of their inside.
+inline bool overlaps(const CanvasRect& a, const CanvasRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
 // A rectangle of the canvas in whole pixels.
 struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;
@@ -82,6 +87,9 @@ public:
     GaugePoint to_gauge(panel_host::InstanceId instance, int x, int y) const;
     // A box in a gauge's design pixels as the canvas shows it.
     CanvasRect to_canvas(panel_host::InstanceId instance, const panel_host::GaugeBox& box) const;
+    // The boxes of a gauge's readouts, the texts it drew in the last frame, as the canvas
+    // shows them.
+    std::vector<CanvasRect> readouts(panel_host::InstanceId instance) const;
 
     panel_host::PanelHost& host() { return session_.host(); }
 
