@@ -18,7 +18,8 @@ constexpr double kHeight = 20;
 constexpr double kGap = 3;
 // To the right of the pointer, so that the pointer does not stand on the text.
 constexpr double kPastPointer = 14;
-// The outline is drawn on the box's edge: half of it lies outside.
+// The outline, a pixel wide, is stroked on the edge of the filled rectangle, half of it
+// outside: the tooltip's box keeps this much round the rectangle for it.
 constexpr double kOutline = 1;
 
 void select_font(cairo_t* cr) {
