@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "default_panel.h"
 #include "panel_view/pixel_memory.h"
 #include "running_panel.h"
 
@@ -81,7 +82,7 @@ struct WindowPixels {
 
 struct Options {
     std::string modules;
-    std::string panel = "panels/default/panel.cfg";
+    std::string panel = panel_apps::default_panel();
     bool process = false;
 };
 

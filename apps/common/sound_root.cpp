@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "program_folder.h"
+
 namespace panel_apps {
 
 namespace fs = std::filesystem;
@@ -12,13 +14,6 @@ namespace {
 bool has_sound_folder(const fs::path& folder) {
     std::error_code error;
     return fs::is_directory(folder / kSoundFolder, error);
-}
-
-// The folder of the running program; empty when its path cannot be read.
-fs::path program_folder() {
-    std::error_code error;
-    const fs::path executable = fs::read_symlink("/proc/self/exe", error);
-    return error ? fs::path() : executable.parent_path();
 }
 
 fs::path current_folder() {

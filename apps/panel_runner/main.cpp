@@ -4,8 +4,9 @@
 //   panel_runner [--bare] [--modules DIR] [--sound-root DIR] SCRIPT   (SCRIPT "-": standard input)
 //
 // Exit status 0 when the whole script ran, 2 for any fault in the arguments or the script;
-// a fault prints one line on standard error. Each output line is written as soon as it is
-// produced, so the lines made before a fault stay on standard output.
+// a fault prints one line on standard error (one in the arguments, the usage after it). Each
+// output line is written as soon as it is produced, so the lines made before a fault stay on
+// standard output.
 
 #include <cerrno>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include <sstream>
 #include <string>
 
+#include "command_line.h"
 #include "panel_view/renderer.h"
 #include "scenario_runner.h"
 #include "script.h"
@@ -41,37 +43,11 @@ constexpr const char* kHelp =
     "                     script names are still taken from where the runner was started\n"
     "  --help             print this help and exit\n";
 
-struct Arguments {
-    panel_runner::RunnerOptions options;
-    std::string script;
-    std::string sound_root;  // empty: chosen as sound_root.h says
-    bool help = false;
+constexpr panel_apps::OptionRule kOptions[] = {
+    {"--bare"},
+    {"--modules", panel_apps::OptionValue::folder},
+    {"--sound-root", panel_apps::OptionValue::folder},
 };
-
-std::optional<Arguments> read_arguments(int argc, char** argv) {
-    Arguments arguments;
-    bool script_given = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        if (argument == "--help" || argument == "-h") {
-            arguments.help = true;
-            return arguments;
-        } else if (argument == "--bare") {
-            arguments.options.bare = true;
-        } else if (argument == "--modules" && i + 1 < argc) {
-            arguments.options.module_dir = argv[++i];
-        } else if (argument == "--sound-root" && i + 1 < argc) {
-            arguments.sound_root = argv[++i];
-        } else if (!script_given && (argument == "-" || argument.rfind("--", 0) != 0)) {
-            arguments.script = argument;
-            script_given = true;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (!script_given) return std::nullopt;
-    return arguments;
-}
 
 // The whole script, or a reason why it cannot be read.
 std::optional<std::string> read_script(const std::string& name, std::string* reason) {
@@ -100,19 +76,19 @@ std::optional<std::string> read_script(const std::string& name, std::string* rea
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::optional<Arguments> arguments = read_arguments(argc, argv);
-    if (!arguments) {
-        std::cerr << kUsage;
-        return kFault;
-    }
-    if (arguments->help) {
+    panel_apps::CommandLine line = panel_apps::read_command_line(argc, argv, kOptions, 1);
+    if (line.fault.empty() && !line.help && line.operands.empty()) line.fault = "no script given";
+    if (!line.fault.empty()) return panel_apps::command_line_fault(line.fault, kUsage);
+    if (line.help) {
         std::cout << kHelp;
         return 0;
     }
-    const std::string shown_name = arguments->script == "-" ? "<stdin>" : arguments->script;
+    const std::string script_name = line.operands.front();
+    const std::string sound_root = line.text("--sound-root");  // empty: chosen as sound_root.h says
+    const std::string shown_name = script_name == "-" ? "<stdin>" : script_name;
 
     std::string reason;
-    const std::optional<std::string> text = read_script(arguments->script, &reason);
+    const std::optional<std::string> text = read_script(script_name, &reason);
     if (!text) {
         std::cerr << shown_name << ": cannot open: " << reason << '\n';
         return kFault;
@@ -126,17 +102,18 @@ int main(int argc, char** argv) {
 
     // Files named on the command line and in the script are the user's, from where the runner
     // started; the gauges' sounds are found from the folder the panel runs from.
-    panel_runner::RunnerOptions options = arguments->options;
-    options.module_dir = panel_apps::from_start(options.module_dir);
+    panel_runner::RunnerOptions options;
+    options.bare = line.has_switch("--bare");
+    options.module_dir = panel_apps::from_start(line.text("--modules"));
     options.start_dir = panel_apps::from_start(".");
     panel_apps::SoundRoot root;
     std::string problem;
-    if (!panel_apps::enter_sound_root(arguments->sound_root, &root, &problem)) {
+    if (!panel_apps::enter_sound_root(sound_root, &root, &problem)) {
         std::cerr << problem << '\n';
         return kFault;
     }
-    if (!arguments->sound_root.empty() && !root.has_sounds)
-        std::cerr << "--sound-root " << arguments->sound_root
+    if (!sound_root.empty() && !root.has_sounds)
+        std::cerr << "--sound-root " << sound_root
                   << ": no Sound folder there; the gauges' sounds stay silent\n";
 
     const auto fault = panel_runner::run_script(script.commands, options, std::cout);

@@ -12,10 +12,12 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
+#include <limits>
+#include <optional>
 #include <string>
 
+#include "command_line.h"
+#include "default_panel.h"
 #include "panel_layout/panel.h"
 #include "panel_view/pixel_memory.h"
 #include "panel_view/renderer.h"
@@ -29,41 +31,56 @@ constexpr const char* kUsage =
     "usage: panel_soak FRAMES [--seed N] [--panel FILE] [--modules DIR] [--draw-every N] [--warm-up N] "
     "[--margin-mb N]\n";
 
+constexpr const char* kHelp =
+    "usage: panel_soak FRAMES [--seed N] [--panel FILE] [--modules DIR] [--draw-every N] [--warm-up N] "
+    "[--margin-mb N]\n"
+    "Drives the panel with seeded random input for FRAMES frames and checks that no gauge faults and\n"
+    "that memory stays flat after a warm-up.\n"
+    "  FRAMES             frames to run, 1 or more\n"
+    "  --seed N           seed of the random input (default: 1)\n"
+    "  --panel FILE       the panel configuration (default: panels/default/panel.cfg of the source\n"
+    "                     tree or installation the program belongs to, else of the working directory)\n"
+    "  --modules DIR      find modules in DIR (default: the modules folder beside the program)\n"
+    "  --draw-every N     draw the panel every N frames, 0 never (default: 100)\n"
+    "  --warm-up N        frames before memory is measured (default: 0, a tenth of FRAMES, at most\n"
+    "                     20000)\n"
+    "  --margin-mb N      growth allowed after the warm-up besides 5 %, in MiB (default: 8)\n"
+    "  --help             print this help and exit\n";
+
+constexpr uint64_t kAnyCount = std::numeric_limits<uint64_t>::max();
+
+constexpr panel_apps::OptionRule kOptions[] = {
+    {"--seed", panel_apps::OptionValue::count, 0, kAnyCount},
+    {"--panel", panel_apps::OptionValue::file},
+    {"--modules", panel_apps::OptionValue::folder},
+    {"--draw-every", panel_apps::OptionValue::count, 0, kAnyCount},
+    {"--warm-up", panel_apps::OptionValue::count, 0, kAnyCount},
+    {"--margin-mb", panel_apps::OptionValue::count, 0, kAnyCount},
+};
+
 struct Options {
     uint64_t frames = 0;
     uint64_t seed = 1;
-    std::string panel = "panels/default/panel.cfg";
+    std::string panel;
     std::string modules;     // empty: the modules folder beside the program
     uint64_t draw_every = 100;  // 0: never draw
     uint64_t warm_up = 0;      // 0: a tenth of the frames, at most 20000
     double margin_mb = 8;      // allowed growth after the warm-up, besides 5 %
 };
 
-bool parse_count(const char* text, uint64_t& out) {
-    if (text == nullptr || *text < '0' || *text > '9') return false;
-    char* end = nullptr;
-    out = std::strtoull(text, &end, 10);
-    return *end == '\0';
-}
-
-bool parse_options(int argc, char** argv, Options& options) {
-    if (argc < 2 || !parse_count(argv[1], options.frames) || options.frames == 0) return false;
-    for (int i = 2; i < argc; i += 2) {
-        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
-        if (value == nullptr) return false;
-        const std::string name = argv[i];
-        uint64_t number = 0;
-        if (name == "--panel") options.panel = value;
-        else if (name == "--modules") options.modules = value;
-        else if (name == "--seed" && parse_count(value, number)) options.seed = number;
-        else if (name == "--draw-every" && parse_count(value, number)) options.draw_every = number;
-        else if (name == "--warm-up" && parse_count(value, number)) options.warm_up = number;
-        else if (name == "--margin-mb" && parse_count(value, number)) options.margin_mb = double(number);
-        else return false;
-    }
+// The options of a command line read without fault.
+Options options_of(const panel_apps::CommandLine& line, uint64_t frames) {
+    Options options;
+    options.frames = frames;
+    options.seed = line.count("--seed", options.seed);
+    options.panel = line.text("--panel", panel_apps::default_panel());
+    options.modules = line.text("--modules");
+    options.draw_every = line.count("--draw-every", options.draw_every);
+    options.warm_up = line.count("--warm-up", options.warm_up);
+    options.margin_mb = double(line.count("--margin-mb", uint64_t(options.margin_mb)));
     if (options.warm_up == 0) options.warm_up = std::clamp<uint64_t>(options.frames / 10, 1, 20000);
     options.warm_up = std::min(options.warm_up, options.frames);
-    return true;
+    return options;
 }
 
 double mib(uint64_t bytes) { return double(bytes) / (1024.0 * 1024.0); }
@@ -173,12 +190,20 @@ int soak(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options options;
-    if (!parse_options(argc, argv, options)) {
-        std::fputs(kUsage, stderr);
-        return 2;
+    panel_apps::CommandLine line = panel_apps::read_command_line(argc, argv, kOptions, 1);
+    std::optional<uint64_t> frames;
+    if (line.fault.empty() && !line.help) {
+        if (line.operands.empty())
+            line.fault = "no FRAMES given";
+        else if (!(frames = panel_apps::whole_number(line.operands.front(), 1, kAnyCount)))
+            line.fault = "FRAMES takes " + panel_apps::whole_number_rule(1, kAnyCount) + ", not " + line.operands.front();
     }
-    const int status = soak(options);
+    if (!line.fault.empty()) return panel_apps::command_line_fault(line.fault, kUsage);
+    if (line.help) {
+        std::fputs(kHelp, stdout);
+        return 0;
+    }
+    const int status = soak(options_of(line, *frames));
     panel_view::release_drawing_caches();
     return status;
 }

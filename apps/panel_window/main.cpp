@@ -5,9 +5,10 @@
 //                [--scale N]
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
+#include "command_line.h"
+#include "default_panel.h"
 #include "running_panel.h"
 #include "panel_view/renderer.h"
 #include "sound_root.h"
@@ -30,28 +31,26 @@ constexpr const char* kUsage =
 constexpr const char* kHelp =
     "usage: panel_window [--panel FILE] [--modules DIR] [--sound-root DIR] [--png FILE] [--frames N] [--scale N]\n"
     "Shows the panel with the simulated aircraft behind it; without a display, draws it to a PNG.\n"
-    "  --panel FILE       the panel configuration (default: panels/default/panel.cfg)\n"
+    "  --panel FILE       the panel configuration (default: panels/default/panel.cfg of the source\n"
+    "                     tree or installation the program belongs to, else of the working directory)\n"
     "  --modules DIR      find modules in DIR (default: the modules folder beside the program)\n"
     "  --sound-root DIR   run from DIR, whose Sound folder holds the gauges' sounds (the chime,\n"
     "                     the player's songs); default: the working directory if it has a Sound\n"
     "                     folder, else the program's own folder (a build's bin folder)\n"
     "  --png FILE         draw the panel once to FILE instead of opening the window\n"
-    "  --frames N         run N frames, then close the window or take the picture (picture: 36)\n"
+    "  --frames N         run N frames (1 to 1000000), then close the window or take the picture\n"
+    "                     (picture: 36)\n"
     "  --scale N          window pixels per panel pixel, 1 to 8; a --png picture is scaled too\n"
     "  --help             print this help and exit\n";
 
-int usage() {
-    std::fputs(kUsage, stderr);
-    return 2;
-}
-
-bool parse_count(const char* text, int& out) {
-    char* end = nullptr;
-    const long value = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || value < 1 || value > 1000000) return false;
-    out = static_cast<int>(value);
-    return true;
-}
+constexpr panel_apps::OptionRule kOptions[] = {
+    {"--panel", panel_apps::OptionValue::file},
+    {"--modules", panel_apps::OptionValue::folder},
+    {"--sound-root", panel_apps::OptionValue::folder},
+    {"--png", panel_apps::OptionValue::file},
+    {"--frames", panel_apps::OptionValue::count, 1, 1000000},
+    {"--scale", panel_apps::OptionValue::count, 1, 8},
+};
 
 // Without a window the gauges' notices go to standard error, one line each.
 void print_notices(panel_apps::RunningPanel& running) {
@@ -92,27 +91,19 @@ int run_panel(const std::string& modules, const std::string& panel, std::string 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string panel = "panels/default/panel.cfg";
-    std::string modules;  // empty: the modules folder beside the program
-    std::string png;
-    std::string sound_root;  // empty: chosen as sound_root.h says
-    panel_window::WindowOptions options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        const bool has_value = i + 1 < argc;
-        if (argument == "--help" || argument == "-h") {
-            std::fputs(kHelp, stdout);
-            return 0;
-        } else if (argument == "--panel" && has_value) panel = argv[++i];
-        else if (argument == "--modules" && has_value) modules = argv[++i];
-        else if (argument == "--sound-root" && has_value) sound_root = argv[++i];
-        else if (argument == "--png" && has_value) png = argv[++i];
-        else if (argument == "--frames" && has_value) {
-            if (!parse_count(argv[++i], options.quit_after_frames)) return usage();
-        } else if (argument == "--scale" && has_value) {
-            if (!parse_count(argv[++i], options.scale) || options.scale > 8) return usage();
-        } else return usage();
+    const panel_apps::CommandLine line = panel_apps::read_command_line(argc, argv, kOptions, 0);
+    if (!line.fault.empty()) return panel_apps::command_line_fault(line.fault, kUsage);
+    if (line.help) {
+        std::fputs(kHelp, stdout);
+        return 0;
     }
+    std::string panel = line.text("--panel", panel_apps::default_panel());
+    std::string modules = line.text("--modules");  // empty: the modules folder beside the program
+    std::string png = line.text("--png");
+    const std::string sound_root = line.text("--sound-root");  // empty: chosen as sound_root.h says
+    panel_window::WindowOptions options;
+    options.quit_after_frames = static_cast<int>(line.count("--frames", 0));
+    options.scale = static_cast<int>(line.count("--scale", 1));
 
     // The files named on the command line are the user's, from where the program started.
     panel = panel_apps::from_start(panel);

@@ -3,16 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "cursors.h"
 #include "notice_dialog.h"
+#include "tooltip.h"
 #include "window_picture.h"
-#include "panel_host/help_texts.h"
 #include "panel_view/pixel_memory.h"
 #include "panel_sim/simulated_aircraft.h"
 
@@ -33,58 +31,6 @@ struct Pointer {
     int resting_frames = 0;
     panel_host::InstanceId pressed = panel_host::kNoInstance;  // gauge holding the button
 };
-
-// The help under the pointer: its text, and the canvas rectangle of what it describes.
-struct Tooltip {
-    std::string text;
-    PixelRect described;
-};
-
-Tooltip tooltip_under(RunningPanel& panel, const Pointer& pointer, int32_t& cursor) {
-    cursor = panel_abi::kCursorNone;
-    const auto point = panel.compositor().gauge_at(pointer.x, pointer.y);
-    if (!point) return {};
-    const panel_host::HoverInfo info = panel.host().hover(point->instance, point->x, point->y);
-    cursor = info.cursor;
-    Tooltip tooltip;
-    tooltip.text = !info.tooltip.empty() ? info.tooltip : panel_host::help_text(info.help_id);
-    tooltip.described = panel.compositor().to_canvas(point->instance, info.help_box);
-    return tooltip;
-}
-
-// The tooltip goes just below what it describes, or just above it when there is no room
-// below, so that it never hides the readout or control the pilot is looking at. Returns the
-// pixels it covers, its outline included.
-PixelRect draw_tooltip(cairo_t* cr, const Tooltip& tooltip, int pointer_x, int canvas_width, int canvas_height) {
-    constexpr double kGap = 3;
-    constexpr double kHeight = 20;
-    const std::string& text = tooltip.text;
-    cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, 13);
-    cairo_text_extents_t extents;
-    cairo_text_extents(cr, text.c_str(), &extents);
-    const double width = extents.x_advance + 10;
-    const double height = kHeight;
-    double left = pointer_x + 14;
-    if (left + width > canvas_width) left = canvas_width - width;
-    if (left < 0) left = 0;
-    const PixelRect& described = tooltip.described;
-    double top = described.y + described.height + kGap;
-    if (top + height > canvas_height) top = described.y - kGap - height;
-    if (top < 0) top = 0;
-    cairo_rectangle(cr, left, top, width, height);
-    cairo_set_source_rgb(cr, 1.0, 1.0, 0.88);
-    cairo_fill_preserve(cr);
-    cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
-    cairo_move_to(cr, left + 5, top + 15);
-    cairo_show_text(cr, text.c_str());
-    const int covered_left = static_cast<int>(std::floor(left)) - 1;
-    const int covered_top = static_cast<int>(std::floor(top)) - 1;
-    return {covered_left, covered_top, static_cast<int>(std::ceil(left + width)) + 1 - covered_left,
-            static_cast<int>(std::ceil(top + height)) + 1 - covered_top};
-}
 
 // A click on the notice waiting to be read goes to it (OK dismisses it), not to the gauges.
 bool notice_takes_click(RunningPanel& panel, int x, int y) {
@@ -192,7 +138,7 @@ int run_window(RunningPanel& panel, const WindowOptions& options) {
             panel.advance_frame();
             ++pointer.resting_frames;
             int32_t cursor = panel_abi::kCursorNone;
-            const Tooltip tooltip = tooltip_under(panel, pointer, cursor);
+            const Tooltip tooltip = tooltip_at(panel, pointer.x, pointer.y, &cursor);
             cursors.show(cursor);
 
             std::vector<PixelRect> changed = panel.compositor().draw_changes(canvas, under_tooltip);
@@ -200,7 +146,7 @@ int run_window(RunningPanel& panel, const WindowOptions& options) {
             if (!tooltip.text.empty() && pointer.resting_frames >= kTooltipDelayFrames &&
                 pointer.pressed == panel_host::kNoInstance) {
                 cairo_t* cr = cairo_create(canvas);
-                const PixelRect covered = draw_tooltip(cr, tooltip, pointer.x, width, height);
+                const PixelRect covered = draw_tooltip(cr, tooltip);
                 cairo_destroy(cr);
                 cairo_surface_flush(canvas);
                 under_tooltip.push_back(covered);

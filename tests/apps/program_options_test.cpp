@@ -1,13 +1,17 @@
-// The two programs' command lines as a user meets them: help asked for is help given, on
-// standard output with status 0, and a scaled picture is a bigger picture.
+// The programs' command lines as a user meets them: help asked for is help given, on
+// standard output with status 0; a mistake is named, with the usage after it, on standard
+// error with status 2; a scaled picture is a bigger picture; and started from any folder, a
+// program finds the default panel and the modules from where it is.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "panel_layout/panel_config.h"
 #include "runner_process.h"
 
 namespace runner_test {
@@ -40,17 +44,58 @@ INSTANTIATE_TEST_SUITE_P(
     Programs, ProgramHelp,
     testing::Values(HelpCase{"runner", PANEL_RUNNER, {"SCRIPT", "--bare", "--modules", "--sound-root", "--help"}},
                     HelpCase{"window", PANEL_WINDOW,
-                             {"--panel", "--modules", "--sound-root", "--png", "--frames", "--scale", "--help"}}),
+                             {"--panel", "--modules", "--sound-root", "--png", "--frames", "--scale", "--help"}},
+                    HelpCase{"soak", PANEL_SOAK,
+                             {"FRAMES", "--seed", "--panel", "--modules", "--draw-every", "--warm-up", "--margin-mb",
+                              "--help"}}),
     [](const testing::TestParamInfo<HelpCase>& info) { return std::string(info.param.name); });
 
-TEST(ProgramMistake, StillGoesToStandardErrorWithStatusTwo) {
-    for (const char* program : {PANEL_RUNNER, PANEL_WINDOW}) {
-        const RunnerResult result = run_program(program, {"--no-such-option"});
-        EXPECT_EQ(result.status, 2) << program;
-        EXPECT_EQ(result.out, "") << program;
-        EXPECT_EQ(result.err.rfind("usage: ", 0), 0u) << program << ": " << result.err;
-    }
+// The runner's own mistakes are with its other faults (runner_faults_test.cpp).
+struct MistakeCase {
+    const char* name;
+    const char* program;
+    std::vector<std::string> arguments;
+    const char* said;  // the first line on standard error; the usage follows it
+};
+
+std::ostream& operator<<(std::ostream& out, const MistakeCase& mistake) { return out << mistake.name; }
+
+class ProgramMistake : public testing::TestWithParam<MistakeCase> {};
+
+TEST_P(ProgramMistake, IsNamedWithTheUsageAfterItAndStatusTwo) {
+    const RunnerResult result = run_program(GetParam().program, GetParam().arguments);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    const std::vector<std::string> lines = lines_of(result.err);
+    ASSERT_EQ(lines.size(), 2u) << result.err;
+    EXPECT_EQ(lines[0], GetParam().said);
+    const std::string program_name = std::filesystem::path(GetParam().program).filename().string();
+    EXPECT_EQ(lines[1].rfind("usage: " + program_name + " ", 0), 0u) << lines[1];
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, ProgramMistake,
+    testing::Values(
+        MistakeCase{"window_unknown_option", PANEL_WINDOW, {"--bogus"}, "unknown option --bogus"},
+        MistakeCase{"window_scale_too_large", PANEL_WINDOW, {"--scale", "9"},
+                    "--scale takes a whole number from 1 to 8, not 9"},
+        MistakeCase{"window_scale_not_a_number", PANEL_WINDOW, {"--scale", "two"},
+                    "--scale takes a whole number from 1 to 8, not two"},
+        MistakeCase{"window_frames_negative", PANEL_WINDOW, {"--frames", "-5"},
+                    "--frames takes a whole number from 1 to 1000000, not -5"},
+        MistakeCase{"window_frames_zero", PANEL_WINDOW, {"--frames", "0"},
+                    "--frames takes a whole number from 1 to 1000000, not 0"},
+        MistakeCase{"window_file_missing", PANEL_WINDOW, {"--frames", "3", "--png"}, "--png needs a file after it"},
+        MistakeCase{"window_stray_word", PANEL_WINDOW, {"panel.cfg"}, "unexpected argument panel.cfg"},
+        MistakeCase{"soak_frames_not_a_number", PANEL_SOAK, {"ten"},
+                    "FRAMES takes a whole number, 1 or more, not ten"},
+        MistakeCase{"soak_no_frames", PANEL_SOAK, {"--seed", "4"}, "no FRAMES given"},
+        MistakeCase{"soak_seed_negative", PANEL_SOAK, {"10", "--seed", "-1"},
+                    "--seed takes a whole number, 0 or more, not -1"},
+        MistakeCase{"soak_unknown_option", PANEL_SOAK, {"10", "--bogus", "1"}, "unknown option --bogus"},
+        MistakeCase{"soak_count_missing", PANEL_SOAK, {"10", "--draw-every"},
+                    "--draw-every needs a number after it (a whole number, 0 or more)"}),
+    [](const testing::TestParamInfo<MistakeCase>& info) { return std::string(info.param.name); });
 
 TEST(WindowPanelFile, ThatCannotBeOpenedIsAnError) {
     const ScratchDir scratch;
@@ -180,6 +225,54 @@ TEST_P(SoundRoot, AFolderThatDoesNotExistIsAnError) {
 INSTANTIATE_TEST_SUITE_P(Programs, SoundRoot,
                          testing::Values(SoundRootCase{"runner", PANEL_RUNNER}, SoundRootCase{"window", PANEL_WINDOW}),
                          [](const testing::TestParamInfo<SoundRootCase>& info) { return std::string(info.param.name); });
+
+// The default panel's canvas: every window in its place.
+std::pair<uint32_t, uint32_t> default_panel_size() {
+    std::vector<panel_layout::PanelConfigProblem> problems;
+    const panel_layout::PanelConfig config = panel_layout::read_panel_config(PANEL_DEFAULT_CONFIG, problems);
+    uint32_t width = 0, height = 0;
+    for (const panel_layout::PanelWindow& window : config.windows) {
+        width = std::max<uint32_t>(width, window.x + window.width);
+        height = std::max<uint32_t>(height, window.y + window.height);
+    }
+    return {width, height};
+}
+
+// Started from a folder that holds no panel and no modules, with neither named: the programs
+// find both from where they are.
+TEST(StartedElsewhere, TheWindowDrawsTheDefaultPanel) {
+    const ScratchDir scratch;
+    const StartedIn started(scratch.path());
+    const RunnerResult result = run_program(PANEL_WINDOW, {"--png", "panel.png", "--frames", "1"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    ASSERT_TRUE(std::filesystem::exists(scratch.path() + "/panel.png")) << result.err;
+    EXPECT_EQ(png_size(scratch.path() + "/panel.png"), default_panel_size());
+}
+
+TEST(StartedElsewhere, TheSoakDrivesTheDefaultPanel) {
+    std::vector<panel_layout::PanelConfigProblem> problems;
+    const panel_layout::PanelConfig config = panel_layout::read_panel_config(PANEL_DEFAULT_CONFIG, problems);
+    size_t gauges = 0;
+    for (const panel_layout::PanelWindow& window : config.windows) gauges += window.gauges.size();
+
+    const ScratchDir scratch;
+    const StartedIn started(scratch.path());
+    // Its verdict on the frame it runs is not looked at here (a gauge slow to start on a busy
+    // machine is a fault to the soak); its first line says which panel it brought up.
+    const RunnerResult result = run_program(PANEL_SOAK, {"1", "--draw-every", "0"});
+    const std::string expected = "soak: " + std::to_string(gauges) + " gauges in " +
+                                 std::to_string(config.windows.size()) + " windows";
+    EXPECT_EQ(result.out.rfind(expected, 0), 0u) << result.out << result.err;
+}
+
+TEST(StartedElsewhere, TheRunnerFindsItsModules) {
+    const ScratchDir scratch;
+    const StartedIn started(scratch.path());
+    scratch.write("place.scn", "place ap autoflight autopilot\nframes 1\n");
+    const RunnerResult result = run_program(PANEL_RUNNER, {"--bare", "place.scn"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+}
 
 }  // namespace
 }  // namespace runner_test

@@ -1,5 +1,6 @@
 // panel_runner's faults: one line on standard error naming the script and line, exit status
-// 2, and on standard output exactly the lines produced before the fault.
+// 2, and on standard output exactly the lines produced before the fault; a mistake in the
+// arguments named, with the usage after it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -102,18 +103,29 @@ TEST(Runner, ScriptFromStandardInputNamesItselfInFaults) {
 
 struct UsageCase {
     std::vector<std::string> arguments;
+    std::string said;  // the mistake named on the first line; the usage follows it
 };
+
+void PrintTo(const UsageCase& usage, std::ostream* out) { *out << usage.said; }
 
 class RejectsArguments : public testing::TestWithParam<UsageCase> {};
 
-TEST_P(RejectsArguments, WithUsageLine) {
+TEST_P(RejectsArguments, NamingTheMistakeBeforeTheUsageLine) {
     const RunnerResult result = run_runner(GetParam().arguments);
-    expect_one_fault_line(result, "usage: panel_runner ", "SCRIPT");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    const std::vector<std::string> lines = lines_of(result.err);
+    ASSERT_EQ(lines.size(), 2u) << result.err;
+    EXPECT_EQ(lines[0], GetParam().said);
+    EXPECT_EQ(lines[1].rfind("usage: panel_runner ", 0), 0u) << lines[1];
+    EXPECT_NE(lines[1].find("SCRIPT"), std::string::npos) << lines[1];
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, RejectsArguments,
-                         testing::Values(UsageCase{{}}, UsageCase{{"--bare"}}, UsageCase{{"--modules"}},
-                                         UsageCase{{"--fast", "a.scn"}}, UsageCase{{"a.scn", "b.scn"}}));
+                         testing::Values(UsageCase{{}, "no script given"}, UsageCase{{"--bare"}, "no script given"},
+                                         UsageCase{{"--modules"}, "--modules needs a folder after it"},
+                                         UsageCase{{"--fast", "a.scn"}, "unknown option --fast"},
+                                         UsageCase{{"a.scn", "b.scn"}, "unexpected argument b.scn"}));
 
 }  // namespace
 }  // namespace runner_test

@@ -5,6 +5,10 @@
 // the needle. Both are read from the pictures, so a face whose marks drifted from the
 // nonlinearity table, or a needle bitmap whose pointer is not where its rotation centre
 // says, fails.
+//
+// And the needle points into the red only where a pilot must read a limit: at the value of
+// each dial's red mark it meets red paint on the face, at the value the engine shows in
+// normal cruise it meets none.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -159,6 +163,83 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<DialCase>& info) {
         return std::string(info.param.member) + "_" + dial_name(info.param.dial);
     });
+
+// A pixel of the red limit paint: red strong, green and blue weak.
+bool red(const Pixels& pixels, int x, int y) {
+    return pixels.red(x, y) >= 0xb0 && pixels.green(x, y) <= 0x60 && pixels.blue(x, y) <= 0x60;
+}
+
+// Whether the face shows red paint where the needle, turned to `direction`, points: along
+// the needle's line from well inside its tip out past the scale's red band.
+bool red_where_pointing(const Pixels& face, Pivot pivot, double direction) {
+    constexpr double kFrom = kTipFrom - 30;
+    constexpr double kTo = kTipTo + 15;
+    for (double radius = kFrom; radius <= kTo; radius += 0.5) {
+        const int x = static_cast<int>(std::floor(pivot.x + radius * std::cos(direction * kDegrees)));
+        const int y = static_cast<int>(std::floor(pivot.y + radius * std::sin(direction * kDegrees)));
+        if (red(face, x, y)) return true;
+    }
+    return false;
+}
+
+struct LimitCase {
+    const char* name;
+    const char* member;
+    Dial dial;
+    double value;
+    bool in_the_red;
+};
+
+std::ostream& operator<<(std::ostream& out, const LimitCase& c) { return out << c.name; }
+
+class NeedleInTheRed : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(NeedleInTheRed, OnlyAtALimit) {
+    const LimitCase& limit = GetParam();
+    TwinNeedleGauge gauge(limit.member);
+    ASSERT_TRUE(gauge.placed()) << gauge.error();
+    constexpr int kRightNeedle = 1, kLeftNeedle = 2;
+    const panel_abi::Point position = gauge.needle(limit.dial).element->position;
+    const Pivot pivot{static_cast<double>(position.x), static_cast<double>(position.y)};
+
+    gauge.set(tokens_showing(limit.member, limit.dial, limit.value));
+    GaugeDrawing drawing(gauge);
+    set_hidden(gauge, kRightNeedle, true);
+    set_hidden(gauge, kLeftNeedle, true);
+    gauge.frame();
+    const double angle = gauge.needle(limit.dial).needle_angle;
+    const Picture face_picture = drawing.draw(gauge.instance());
+    const Pixels face(face_picture.get());
+    EXPECT_EQ(red_where_pointing(face, pivot, angle), limit.in_the_red)
+        << limit.member << " " << dial_name(limit.dial) << " at " << limit.value << " points to " << angle
+        << " degrees";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dials, NeedleInTheRed,
+    ::testing::Values(
+        // Suction: the vacuum pump holds 5.0 inHg; red means too high.
+        LimitCase{"suction_normal", "halchvc", Dial::right, 5.0, false},
+        LimitCase{"suction_a_little_high", "halchvc", Dial::right, 5.1, false},
+        LimitCase{"suction_too_high", "halchvc", Dial::right, 5.4, true},
+        LimitCase{"suction_low", "halchvc", Dial::right, 4.5, false},
+        // Cylinder heads as in cruise (the needle's 189, painted 439); red at the scale's end.
+        LimitCase{"cht_cruise", "halchvc", Dial::left, 189, false},
+        LimitCase{"cht_limit", "halchvc", Dial::left, 400, true},
+        // Turbine inlet temperature 1560 F in cruise; red between 1700 and 1800.
+        LimitCase{"tit_cruise", "halttff", Dial::left, 15.6, false},
+        LimitCase{"tit_limit", "halttff", Dial::left, 17.5, true},
+        // Engine speed 2400 RPM in cruise; red at 2500.
+        LimitCase{"rpm_cruise", "halmprp", Dial::right, 24, false},
+        LimitCase{"rpm_limit", "halmprp", Dial::right, 25, true},
+        // Oil temperature about 190 F in cruise; red at 250 F.
+        LimitCase{"oil_temperature_cruise", "halotop", Dial::left, 190, false},
+        LimitCase{"oil_temperature_limit", "halotop", Dial::left, 250, true},
+        // Oil pressure 76 psi in cruise; red at 20 and at 110 psi.
+        LimitCase{"oil_pressure_cruise", "halotop", Dial::right, 76, false},
+        LimitCase{"oil_pressure_low", "halotop", Dial::right, 20, true},
+        LimitCase{"oil_pressure_high", "halotop", Dial::right, 110, true}),
+    [](const ::testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace twin_needle_test

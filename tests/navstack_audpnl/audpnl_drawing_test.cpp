@@ -1,5 +1,9 @@
 // The audio panel as the host draws it: the marker case lights the matching segment of the
-// strip, and a lit lamp covers its button's unlit bar with pure green.
+// strip, which stands out of the dim unlit strip of the face, and a lit lamp covers its
+// button's unlit bar with pure green.
+#include <array>
+#include <utility>
+
 #include "audpnl_gauge.h"
 #include "gauge_drawing.h"
 
@@ -64,6 +68,41 @@ INSTANTIATE_TEST_SUITE_P(Beacons, AudpnlMarkerDrawing,
                                            MarkerDrawing{1, {false, true, false}},
                                            MarkerDrawing{2, {false, false, true}},
                                            MarkerDrawing{3, {true, false, false}}));
+
+double luminance(Rgb c) { return 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b; }
+
+// A received marker shows: its segment lit is far brighter than the same segment on the face,
+// and the segments not received look just as on the face.
+TEST_F(AudpnlPanel, AReceivedMarkerStandsOutOfTheDimStrip) {
+    constexpr double kLitOverUnlit = 2.5;
+    constexpr int kSameColour = 8;  // each picture has a palette of its own
+    // The strip drawn with a beacon received: the colour of segments A, O and M.
+    const auto strip_with = [this](double beacon) {
+        set(token::kMarkerBeacon, beacon);
+        frame();
+        GaugeDrawing drawing(*this);
+        const Picture picture = drawing.draw(gauge());
+        const Pixels pixels(picture.get());
+        return std::array<Rgb, 3>{at(pixels, kInnerSegmentX, kSegmentY), at(pixels, kOuterSegmentX, kSegmentY),
+                                  at(pixels, kMiddleSegmentX, kSegmentY)};
+    };
+    const std::array<Rgb, 3> face = strip_with(0);
+    // Beacons 1, 2 and 3 light O, M and A.
+    const std::pair<double, int> received[] = {{1, 1}, {2, 2}, {3, 0}};
+    for (const auto& [beacon, lit_segment] : received) {
+        const std::array<Rgb, 3> strip = strip_with(beacon);
+        for (int segment = 0; segment < 3; ++segment) {
+            SCOPED_TRACE(::testing::Message() << "beacon " << beacon << ", segment " << "AOM"[segment]);
+            if (segment == lit_segment) {
+                EXPECT_GE(luminance(strip[segment]), kLitOverUnlit * luminance(face[segment]));
+            } else {
+                EXPECT_NEAR(strip[segment].r, face[segment].r, kSameColour);
+                EXPECT_NEAR(strip[segment].g, face[segment].g, kSameColour);
+                EXPECT_NEAR(strip[segment].b, face[segment].b, kSameColour);
+            }
+        }
+    }
+}
 
 TEST_F(AudpnlPanel, ALitLampCoversItsUnlitBarUntilAFailureBlanksIt) {
     const auto bar_centre = [&](Lamp which) {

@@ -26,7 +26,7 @@ for number in $(seq 140 199); do
   [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] || break
 done
 export DISPLAY=:$number
-Xvfb "$DISPLAY" -screen 0 3200x1800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb "$DISPLAY" -screen 0 3840x1800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 
@@ -44,7 +44,7 @@ window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Panel$' | head 
 sleep 1
 
 if [ "$action" = click-hdg-resized ]; then
-  xdotool windowsize "$window" 757 415
+  xdotool windowsize "$window" 922 415
   sleep 0.5
 fi
 xwd -silent -id "$window" >"$work/before.xwd"
@@ -64,20 +64,20 @@ case "$action" in
     expected='^key event 0x10106 value 0$'
     ;;
   click-hdg-resized)
-    # The panel (1514 x 830) shown at half its size fills the window.
+    # The panel (1844 x 830) shown at half its size fills the window.
     xdotool mousemove --window "$window" 29 48
     sleep 0.3
     xdotool click 1
     expected='^key event 0x10106 value 0$'
     ;;
   drag-power)
-    # The quadrant stands at (520, 490) drawn twice its size; the power lever's strip is its
-    # left 39 pixels, 68 high. Press near the bottom, drag up near the top, release.
-    xdotool mousemove --window "$window" 560 600
+    # The quadrant stands at (850, 490) drawn three times its size; the power lever's strip
+    # is its left 39 pixels, 68 high. Press near the bottom, drag up near the top, release.
+    xdotool mousemove --window "$window" 910 655
     sleep 0.3
     xdotool mousedown 1
-    for y in 580 560 540 520 500; do
-      xdotool mousemove --window "$window" 560 "$y"
+    for y in 625 595 565 535 505; do
+      xdotool mousemove --window "$window" 910 "$y"
       sleep 0.1
     done
     xdotool mouseup 1

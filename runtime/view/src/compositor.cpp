@@ -23,10 +23,6 @@ constexpr size_t kMostPendingRects = 512;
 // Pixel memory kept for pictures to come once the layers are drawn.
 constexpr size_t kSparePixelBytes = 4 * 1024 * 1024;
 
-bool intersects(const PixelRect& a, const PixelRect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 PixelRect bounding(const PixelRect& a, const PixelRect& b) {
     const int left = std::min(a.x, b.x);
     const int top = std::min(a.y, b.y);
@@ -63,7 +59,7 @@ std::vector<PixelRect> merged(std::vector<PixelRect> rects) {
         merging = false;
         for (size_t a = 0; a < rects.size() && !merging; ++a)
             for (size_t b = a + 1; b < rects.size(); ++b)
-                if (intersects(rects[a], rects[b])) {
+                if (overlaps(rects[a], rects[b])) {
                     rects[a] = bounding(rects[a], rects[b]);
                     rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(b));
                     merging = true;
@@ -150,7 +146,7 @@ void Compositor::draw_panel(cairo_t* cr, const PixelRect* region, bool from_laye
     std::vector<bool> from_layer(gauges.size(), false);
     for (size_t index = 0; index < gauges.size(); ++index)
         from_layer[index] = from_layers && views_[index].alone && panel_.window_visible(gauges[index].window) &&
-                            (region == nullptr || intersects(*region, placed_rect(gauges[index]))) &&
+                            (region == nullptr || overlaps(*region, placed_rect(gauges[index]))) &&
                             standing_with_layer_of(index) != nullptr;
     // The pixels the layers were drawn from go back to the system, but for a few frames'
     // worth: memory in use already is much cheaper to draw into than new memory, for the
@@ -191,7 +187,7 @@ void Compositor::draw_panel(cairo_t* cr, const PixelRect* region, bool from_laye
             const PanelGauge& gauge = gauges[index];
             if (gauge.window != window_index) continue;
             const PixelRect placed = placed_rect(gauge);
-            if (region != nullptr && !intersects(*region, placed)) continue;
+            if (region != nullptr && !overlaps(*region, placed)) continue;
             PlacedView& view = views_[index];
             size_t first = 0;
             if (from_layer[index]) {
@@ -263,11 +259,11 @@ void Compositor::find_lone_gauges() {
         alone = alone && contains(window_rect, placed);
         for (size_t other = 0; alone && other < gauges.size(); ++other)
             if (other != index && panel_.window_visible(gauges[other].window) &&
-                intersects(placed, placed_rect(gauges[other])))
+                overlaps(placed, placed_rect(gauges[other])))
                 alone = false;
         for (size_t later = gauge.window + 1; alone && later < windows.size(); ++later)
             if (panel_.window_visible(later) &&
-                intersects(placed, {windows[later].x, windows[later].y, windows[later].width, windows[later].height}))
+                overlaps(placed, {windows[later].x, windows[later].y, windows[later].width, windows[later].height}))
                 alone = false;
         view.alone = alone;
         // Beneath it may have changed with the windows: every layer is drawn again.
@@ -416,6 +412,18 @@ PixelRect Compositor::to_canvas(panel_host::InstanceId instance, const panel_hos
     const double bottom = top + box.height * placed.canvas_per_design_y;
     const int x = whole_pixel(std::floor(left)), y = whole_pixel(std::floor(top));
     return {x, y, whole_pixel(std::ceil(right)) - x, whole_pixel(std::ceil(bottom)) - y};
+}
+
+std::vector<PixelRect> Compositor::readouts(panel_host::InstanceId instance) const {
+    std::vector<PixelRect> boxes;
+    if (!host_.has_instance(instance)) return boxes;
+    for (const panel_host::ElementState& state : host_.elements(instance)) {
+        if (state.kind != panel_abi::kTextString || !state.drawn || state.element == nullptr) continue;
+        const auto& text = *reinterpret_cast<const panel_abi::TextString*>(state.element);
+        boxes.push_back(to_canvas(instance, {text.header.position.x, text.header.position.y, text.box.width,
+                                             text.box.height}));
+    }
+    return boxes;
 }
 
 }  // namespace panel_view

@@ -41,13 +41,15 @@ constexpr TwinNeedleFace kHalfuel = {
 };
 
 // ---- halchvc: cylinder head temperature and suction. The temperature needle's value 100
-// stands on the mark painted 350, 150 on 400 and so on; 400 is the scale's red end.
+// stands on the mark painted 350, 150 on 400 and so on; 400 is the scale's red end. The
+// suction's red band runs from 5.2 to the end of the scale at 5.5: the normal 5.0 inHg that
+// the vacuum pump holds in flight stands clear of it, and only a suction too high reads red.
 constexpr ScaleLabel kChtLabels[] = {{100, "350"}, {150, "400"}, {200, "450"},
                                      {250, "500"}, {300, "550"}, {350, "600"}};
 constexpr RedTick kChtRed[] = {{400, false}};
 constexpr ScaleLabel kSuctionLabels[] = {{3.0, "3.0"}, {3.5, "3.5"}, {4.0, "4.0"},
                                          {4.5, "4.5"}, {5.0, "5.0"}, {5.5, "5.5"}};
-constexpr RedBand kSuctionRed[] = {{5.0, 5.5}};
+constexpr RedBand kSuctionRed[] = {{5.2, 5.5}};
 
 constexpr TwinNeedleFace kHalchvc = {
     .left = {.geometry = &dials::halchvc.left, .caption = "CHT", .unit = "°F",

@@ -34,6 +34,11 @@ struct GaugePoint {
     int y = 0;
 };
 
+// Whether two rectangles share any of their inside.
+inline bool overlaps(const PixelRect& a, const PixelRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
 class Compositor {
 public:
     // The layout must have been loaded; both must outlive the compositor.
@@ -68,6 +73,9 @@ public:
     GaugePoint to_gauge(panel_host::InstanceId instance, int x, int y) const;
     // A box in a gauge's design pixels as the canvas shows it, out to whole pixels.
     PixelRect to_canvas(panel_host::InstanceId instance, const panel_host::GaugeBox& box) const;
+    // The boxes of a gauge's readouts, the texts it drew in the last frame, as the canvas
+    // shows them.
+    std::vector<PixelRect> readouts(panel_host::InstanceId instance) const;
 
 private:
     // What the compositor keeps of a placed gauge from frame to frame.
