@@ -15,11 +15,11 @@
 
 #include "autopilot_state.h"
 #include "flight_system.h"
+#include "panel_sim/flight_envelope.h"
 #include "wind.h"
 
 namespace panel_sim {
 
-constexpr double kGroundElevationFt = 500.0;
 constexpr double kLevelOffBandFt = 100.0;
 
 // Nose-up pitch, degrees, for a vertical speed at a ground speed.

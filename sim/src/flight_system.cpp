@@ -87,6 +87,10 @@ double turn_rate_toward(double heading_deg, double selected_deg, double true_air
     return std::clamp(error, -quickest, quickest);
 }
 
+std::string ground_reached_report() {
+    return "the aircraft reached the ground at " + std::to_string(std::lround(kGroundElevationFt)) + " ft";
+}
+
 void FlightSystem::reset(double shaft_power_hp) {
     state_ = {
         .altitude_ft = kAltitudeAtStartFt,
@@ -98,6 +102,7 @@ void FlightSystem::reset(double shaft_power_hp) {
         .ground_east_kt = 0.0,
         .ground_north_kt = 0.0,
     };
+    reached_ground_ = false;
     update_ground_velocity();
 }
 
@@ -123,6 +128,7 @@ void FlightSystem::advance(const FlightCommands& commands, double shaft_power_hp
     if (allowed_fpm != before.vertical_speed_fpm)
         now.vertical_speed_fpm = vertical_speed_toward(before.vertical_speed_fpm, allowed_fpm);
     now = after_one_frame(now);
+    reached_ground_ = descended_onto_ground(before, now);
 
     // The speed pays for the climb and is paid by the descent.
     const double speed_change =
@@ -151,7 +157,7 @@ void FlightSystem::advance(const FlightCommands& commands, double shaft_power_hp
 bool FlightSystem::set_token(uint32_t token, double value) {
     switch (token) {
     case token::kAltitude:
-        state_.altitude_ft = within(value, kMinAltitudeFt, kMaxAltitudeFt);
+        state_.altitude_ft = within(value, kGroundElevationFt, kMaxAltitudeFt);
         break;
     case token::kVerticalSpeed: {
         // A vertical speed within the envelope keeps its exact token value.

@@ -6,7 +6,9 @@
 // envelope's vertical acceleration. Whatever the climb takes beyond the engine's excess power
 // comes out of the airspeed; at the speed floor (the best glide speed) the aircraft climbs no
 // faster than its excess power allows, and with too little power it descends to hold that
-// speed: at idle it glides. Diving beyond the speed ceiling, it levels out the same way.
+// speed: at idle it glides. Diving beyond the speed ceiling, it levels out the same way. A
+// descent that reaches the ground (flight_envelope.h) ends there: the aircraft stays on it
+// with no vertical speed until a climb takes it up again.
 //
 // Lateral: the heading turns toward the commanded heading, by the shorter way, at the
 // standard rate of 3 degrees a second, easing off over the last 3 degrees; with no command it
@@ -16,13 +18,14 @@
 // slower than the standard rate. The aircraft moves over the map along its heading at its true
 // airspeed, plus the wind.
 //
-// Values from outside: the altitude and the vertical speed are held to the flight envelope
-// (not-a-number counts as 0); a heading is taken within the circle (a value that is not a
-// finite number counts as 0).
+// Values from outside: the altitude is held between the ground and the top of the envelope,
+// the vertical speed to the envelope (not-a-number counts as 0); a heading is taken within the
+// circle (a value that is not a finite number counts as 0).
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "map_geometry.h"
 #include "panel_variables/variable_store.h"
@@ -71,6 +74,9 @@ struct FlightCommands {
 // `true_airspeed_mps`.
 double turn_rate_toward(double heading_deg, double selected_deg, double true_airspeed_mps);
 
+// What the pilot is told when a descent reaches the ground.
+std::string ground_reached_report();
+
 class FlightSystem {
 public:
     // The state at start, at the speed the engine's `shaft_power_hp` holds there.
@@ -81,11 +87,14 @@ public:
     bool set_token(uint32_t token, double value);
     void publish(panel_variables::VariableStore& store) const;
     const FlightState& state() const { return state_; }
+    // Whether the last frame brought the aircraft down onto the ground.
+    bool reached_ground() const { return reached_ground_; }
 
 private:
     void update_ground_velocity();
 
     FlightState state_{};
+    bool reached_ground_ = false;
 };
 
 }  // namespace panel_sim
