@@ -112,6 +112,8 @@ constexpr QuantityToken kQuantityTokens[] = {
     {.token = token::kCentreFuelQuantity, .quantity = &FuelQuantities::centre},
 };
 
+bool engine_runs_now(const EngineState& engine) { return engine_runs(controls_of(engine.levers), any_fuel(engine.fuel)); }
+
 // What the engine's readings settle to with the levers, the surroundings and the fuel as they
 // are now.
 EngineReadings settled_readings_now(const EngineState& engine, double altitude_ft, double indicated_airspeed_kt) {
@@ -137,7 +139,9 @@ void EngineSystem::reset(double altitude_ft, double indicated_airspeed_kt) {
     state_.readings = settled_readings_now(state_, altitude_ft, indicated_airspeed_kt);
 }
 
-double EngineSystem::shaft_power_hp() const { return panel_sim::shaft_power_hp(state_.readings); }
+double EngineSystem::shaft_power_hp() const {
+    return panel_sim::shaft_power_hp(state_.readings, engine_runs_now(state_));
+}
 
 bool EngineSystem::apply(const panel_abi::KeyEvent& event) { return apply_lever_event(state_.levers, event); }
 

@@ -31,7 +31,8 @@ public:
     bool set_token(uint32_t token, double value);
     void publish(panel_variables::VariableStore& store) const;
     const EngineState& state() const { return state_; }
-    // The power the engine gives its propeller now, horsepower.
+    // The power the engine gives its propeller now, horsepower: none from the moment it stops
+    // running (a windmilling propeller turns the engine, not the other way round).
     double shaft_power_hp() const;
 
 private:
