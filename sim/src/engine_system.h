@@ -25,7 +25,7 @@ public:
     // engine's.
     bool apply(const panel_abi::KeyEvent& event);
     // One frame at `altitude_ft` and `indicated_airspeed_kt` (which turns the propeller): the
-    // readings follow the levers, the engine burns fuel.
+    // readings follow the levers, the engine burns fuel; a stopped engine cools.
     void advance(double altitude_ft, double indicated_airspeed_kt);
     // False for a token the engine does not own.
     bool set_token(uint32_t token, double value);
