@@ -93,6 +93,10 @@ void PanelSession::on_gauge_fault(std::function<void(const panel_host::GaugeFaul
     host_.on_gauge_fault(std::move(observer));
 }
 
+void PanelSession::on_aircraft_report(std::function<void(const std::string&)> observer) {
+    if (aircraft_) aircraft_->on_report(std::move(observer));
+}
+
 void PanelSession::advance_frame() {
     ++frame_;
     if (aircraft_) aircraft_->advance_frame();

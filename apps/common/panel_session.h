@@ -62,6 +62,9 @@ public:
     // Where a gauge whose call faulted is reported (once; the gauge is then drawn as failed
     // and never called again, and the rest of the panel runs on).
     void on_gauge_fault(std::function<void(const panel_host::GaugeFault&)> observer);
+    // Where the simulated aircraft's own reports go, one line each ("the aircraft reached the
+    // ground at 500 ft"); the panel runs on. A bare session has none.
+    void on_aircraft_report(std::function<void(const std::string&)> observer);
 
     // One panel frame: the aircraft moves, the failures follow its electrical power, then
     // every placed gauge runs.

@@ -82,4 +82,8 @@ std::string snapshot_line(std::string_view instance, std::string_view file) {
     return JsonLine("snapshot").text("instance", instance).text("file", file).str();
 }
 
+std::string aircraft_line(int frame, std::string_view text) {
+    return JsonLine("aircraft").integer("frame", frame).text("text", text).str();
+}
+
 }  // namespace panel_runner

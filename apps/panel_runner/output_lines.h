@@ -23,5 +23,7 @@ std::string echo_line(std::string_view text);
 // A gauge whose call into its module faulted; `instance` is the script's name for it.
 std::string gauge_fault_line(int frame, std::string_view instance, const panel_host::GaugeFault& fault);
 std::string snapshot_line(std::string_view instance, std::string_view file);
+// What the simulated aircraft reported in a frame (it reached the ground).
+std::string aircraft_line(int frame, std::string_view text);
 
 }  // namespace panel_runner

@@ -48,6 +48,7 @@ public:
         session_.on_gauge_fault([this](const panel_host::GaugeFault& fault) {
             print(gauge_fault_line(session_.frame(), name_of(fault.instance), fault));
         });
+        session_.on_aircraft_report([this](const std::string& text) { print(aircraft_line(session_.frame(), text)); });
     }
 
     void operator()(const Place& place) {

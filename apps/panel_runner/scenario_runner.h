@@ -1,5 +1,6 @@
 // Runs a parsed scenario script: places gauges in a panel host, drives frames and the mouse,
-// and writes one JSON line for every key event, window toggle and report the script asks for.
+// and writes one JSON line for every key event, window toggle, report of the aircraft and
+// report the script asks for.
 #pragma once
 
 #include <optional>

@@ -10,7 +10,6 @@ namespace panel_sim {
 
 namespace {
 
-constexpr double kGravity = 9.80665;
 constexpr double kNewtonsPerPound = 4.44822;
 constexpr double kWeightN = 3600.0 * kNewtonsPerPound;
 constexpr double kMassKg = kWeightN / kGravity;

@@ -16,6 +16,9 @@ namespace panel_sim {
 
 constexpr double kMaxShaftPowerHp = 310.0;
 
+// Standard gravity, metres per second per second.
+constexpr double kGravity = 9.80665;
+
 // The speeds the aircraft keeps to, indicated: it does not trade speed for height below its
 // best glide speed, nor height for speed above its never-exceed speed.
 constexpr double kSpeedFloorKt = 90.0;

@@ -14,9 +14,9 @@ constexpr double kFpmPerMps = 60.0 / kMetresPerFoot;
 // The ground speed assumed while the GPS gives none that makes sense.
 constexpr double kFallbackGroundSpeedMps = 85.0;
 
-double bank_for_turn_rate(double rate_deg_per_second) {
+double bank_of_turn(const FlightState& flight) {
     // Left wing down is positive: a turn to the right banks negative.
-    return -rate_deg_per_second / kStandardRateDegPerSecond * kStandardRateBankDeg;
+    return -turn_bank_deg(flight);
 }
 
 // The flight path angle is taken over the ground.
@@ -45,7 +45,7 @@ double height_above_ground_ft(double altitude_ft) { return std::max(altitude_ft 
 FlightInstrumentReadings flight_instrument_readings(const FlightState& flight, const AutopilotState& autopilot) {
     const double ground_speed = usable_ground_speed_mps(flight);
     const double nose_up = nose_up_pitch_deg(vertical_speed_fpm(flight) / kFpmPerMps, ground_speed);
-    const double bank = bank_for_turn_rate(flight.turn_rate_deg_per_second);
+    const double bank = bank_of_turn(flight);
     return {
         .pitch_deg = nose_up,
         .sphere_pitch_deg = -nose_up,

@@ -1,6 +1,6 @@
 // The aircraft's attitude and the air around it, as the flight instruments show them.
 //
-// Bank: the bank of the aircraft's turn, kStandardRateBankDeg at the standard rate, 0 when
+// Bank: the bank of the aircraft's turn, as the true airspeed asks (flight_system.h), 0 when
 // not turning. Pitch: the flight path angle from the vertical speed and the ground speed, so 0
 // in level flight as at start (the wing's angle of attack is left out). Attitude tokens use
 // the simulator's senses: pitch positive nose down, bank positive left wing down; the
@@ -15,12 +15,11 @@
 
 #include "autopilot_state.h"
 #include "flight_system.h"
+#include "panel_sim/flight_envelope.h"
 #include "wind.h"
 
 namespace panel_sim {
 
-constexpr double kStandardRateBankDeg = 20.0;
-constexpr double kGroundElevationFt = 500.0;
 constexpr double kLevelOffBandFt = 100.0;
 
 // Nose-up pitch, degrees, for a vertical speed at a ground speed.

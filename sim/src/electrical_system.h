@@ -27,8 +27,9 @@ struct ElectricalSwitches {
     bool fuel_pump = false;
 };
 
-// The lowest engine speed at which the alternator gives power: below the engine's idle, so
-// that a running engine always drives it and a stopped one never does.
+// The lowest engine speed at which the alternator gives power: below the engine's idle and
+// the slowest windmilling speed, so that an engine that turns, running or windmilling, always
+// drives it and one standing still never does.
 constexpr double kAlternatorCutInRpm = 500.0;
 
 struct ElectricalBuses {

@@ -21,6 +21,10 @@ constexpr double kLowestGovernedRpm = 2000.0;
 constexpr double kFinePitchIdleRpm = 600.0;
 constexpr double kFinePitchRpmPerKnot = 17.0;
 constexpr double kFinePitchRpmPerPowerTravel = 2200.0;
+// An engine that does not run is turned by its propeller alone: on the fine-pitch stop at
+// 12 RPM a knot of indicated airspeed (about 1100 RPM at the best glide speed, 1750 RPM at
+// 145 kt), held by the governor to the selected speed as a running engine is.
+constexpr double kWindmillingRpmPerKnot = 12.0;
 
 constexpr double kRatedPowerHp = 310.0;
 
@@ -61,13 +65,25 @@ double manifold_pressure_inhg(const EngineControls& controls, const AmbientAir& 
     return std::min(lever_inhg, kMaxBoostRatio * air.pressure_inhg);
 }
 
+double governed_rpm(const EngineControls& controls) {
+    return kLowestGovernedRpm + (kRedlineRpm - kLowestGovernedRpm) * controls.propeller;
+}
+
 double engine_speed_rpm(const EngineControls& controls, double indicated_airspeed_kt) {
-    const double governed = kLowestGovernedRpm + (kRedlineRpm - kLowestGovernedRpm) * controls.propeller;
     const double on_fine_pitch_stop = kFinePitchIdleRpm +
                                       kFinePitchRpmPerKnot * std::max(0.0, indicated_airspeed_kt) +
                                       kFinePitchRpmPerPowerTravel * controls.power;
-    return std::min(governed, on_fine_pitch_stop);
+    return std::min(governed_rpm(controls), on_fine_pitch_stop);
 }
+
+double windmilling_rpm(const EngineControls& controls, double indicated_airspeed_kt) {
+    if (!(indicated_airspeed_kt >= kWindmillingFromKt)) return 0.0;
+    return std::min(governed_rpm(controls), kWindmillingRpmPerKnot * indicated_airspeed_kt);
+}
+
+double oil_pressure_psi(double rpm) { return kOilPressureAtRedlinePsi * rpm / kRedlineRpm; }
+
+double suction_inhg(double rpm) { return kRegulatedSuctionInhg * std::min(1.0, rpm / kRegulatedSuctionFromRpm); }
 
 // The share of full rated power the engine makes: manifold pressure above closed throttle
 // times engine speed, both as shares of their full-power values.
@@ -95,17 +111,19 @@ bool engine_runs(const EngineControls& controls, bool fuel_available) {
 EngineReadings settled_readings(const EngineControls& controls, const EngineSurroundings& surroundings,
                                 bool fuel_available) {
     const AmbientAir& air = surroundings.air;
-    if (!engine_runs(controls, fuel_available))
+    if (!engine_runs(controls, fuel_available)) {
+        const double rpm = windmilling_rpm(controls, surroundings.indicated_airspeed_kt);
         return {
-            .rpm = 0.0,
+            .rpm = rpm,
             .manifold_inhg = air.pressure_inhg,
             .fuel_flow_gph = 0.0,
             .turbine_inlet_f = air.temperature_f,
             .cylinder_head_f = air.temperature_f,
             .oil_temperature_f = air.temperature_f,
-            .oil_pressure_psi = 0.0,
-            .suction_inhg = 0.0,
+            .oil_pressure_psi = oil_pressure_psi(rpm),
+            .suction_inhg = suction_inhg(rpm),
         };
+    }
 
     const double manifold_inhg = manifold_pressure_inhg(controls, air);
     const double rpm = engine_speed_rpm(controls, surroundings.indicated_airspeed_kt);
@@ -119,12 +137,13 @@ EngineReadings settled_readings(const EngineControls& controls, const EngineSurr
         .turbine_inlet_f = std::min(kTurbineInletLimitF, temperature_f(kTurbineInlet, power, leaned)),
         .cylinder_head_f = temperature_f(kCylinderHead, power, leaned),
         .oil_temperature_f = temperature_f(kOil, power, leaned),
-        .oil_pressure_psi = kOilPressureAtRedlinePsi * rpm / kRedlineRpm,
-        .suction_inhg = kRegulatedSuctionInhg * std::min(1.0, rpm / kRegulatedSuctionFromRpm),
+        .oil_pressure_psi = oil_pressure_psi(rpm),
+        .suction_inhg = suction_inhg(rpm),
     };
 }
 
-double shaft_power_hp(const EngineReadings& readings) {
+double shaft_power_hp(const EngineReadings& readings, bool runs) {
+    if (!runs) return 0.0;
     // Readings given from outside may stand anywhere for a moment; the engine gives no more
     // than its rated power.
     return kRatedPowerHp * power_share(readings.manifold_inhg, std::clamp(readings.rpm, 0.0, kRedlineRpm));

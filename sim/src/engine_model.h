@@ -23,6 +23,10 @@ struct EngineReadings {
 // The engine runs while the mixture lever is above idle cut-off and a tank holds fuel.
 bool engine_runs(const EngineControls& controls, bool fuel_available);
 
+// Below this indicated airspeed, knots, the engine's compression stops a propeller the engine
+// does not drive.
+constexpr double kWindmillingFromKt = 60.0;
+
 // Where the engine is: the air around it and the airspeed that turns its propeller.
 struct EngineSurroundings {
     AmbientAir air;
@@ -30,14 +34,17 @@ struct EngineSurroundings {
 };
 
 // What every reading settles to when the levers, the surroundings and the fuel stay as they
-// are. A stopped engine settles to no speed, flow, oil pressure or suction, its manifold
-// pressure to the air's pressure and its temperatures to the air's temperature.
+// are. An engine that does not run burns no fuel, its manifold pressure settles to the air's
+// pressure and its temperatures to the air's temperature; its propeller windmills while the
+// airflow can turn it (from kWindmillingFromKt indicated, faster with the airspeed, never
+// beyond the speed the propeller lever selects) and stands still below that. A turning
+// engine, running or windmilling, drives its oil pump and its vacuum pump.
 EngineReadings settled_readings(const EngineControls& controls, const EngineSurroundings& surroundings,
                                 bool fuel_available);
 
-// The power the engine gives its propeller at these readings, horsepower: the manifold
+// The power a running engine gives its propeller at these readings, horsepower: the manifold
 // pressure above closed throttle and the engine speed, as shares of their full-power values,
-// times the rated power.
-double shaft_power_hp(const EngineReadings& readings);
+// times the rated power. An engine that does not run gives none.
+double shaft_power_hp(const EngineReadings& readings, bool runs);
 
 }  // namespace panel_sim

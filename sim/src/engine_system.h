@@ -25,13 +25,14 @@ public:
     // engine's.
     bool apply(const panel_abi::KeyEvent& event);
     // One frame at `altitude_ft` and `indicated_airspeed_kt` (which turns the propeller): the
-    // readings follow the levers, the engine burns fuel.
+    // readings follow the levers, the engine burns fuel; a stopped engine cools.
     void advance(double altitude_ft, double indicated_airspeed_kt);
     // False for a token the engine does not own.
     bool set_token(uint32_t token, double value);
     void publish(panel_variables::VariableStore& store) const;
     const EngineState& state() const { return state_; }
-    // The power the engine gives its propeller now, horsepower.
+    // The power the engine gives its propeller now, horsepower: none from the moment it stops
+    // running (a windmilling propeller turns the engine, not the other way round).
     double shaft_power_hp() const;
 
 private:

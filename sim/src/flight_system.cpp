@@ -40,6 +40,14 @@ double signed_angle(double degrees) {
 
 double vertical_speed_units_from_fpm(double fpm) { return fpm * kVerticalSpeedUnitsPerFpm; }
 
+// The quickest turn, degrees a second, at this true airspeed: the standard rate, or slower
+// where the standard rate would bank the aircraft beyond kMaxBankDeg.
+double quickest_turn_rate(double true_airspeed_mps) {
+    const double at_most_bank =
+        kGravity * std::tan(kMaxBankDeg * kRadiansPerDegree) / std::max(true_airspeed_mps, 1.0) / kRadiansPerDegree;
+    return std::min(kStandardRateDegPerSecond, at_most_bank);
+}
+
 // The vertical speed the aircraft can fly now without leaving its speed range: no more climb
 // than the power holds near the speed floor, no more descent than it holds near the ceiling.
 double within_speed_range(double wanted_fpm, const FlightState& flight, double shaft_power_hp) {
@@ -67,10 +75,20 @@ double indicated_airspeed_kt(const FlightState& flight) {
     return indicated_airspeed_kt(flight.true_airspeed_mps, flight.altitude_ft);
 }
 
-double turn_rate_toward(double heading_deg, double selected_deg) {
+double turn_bank_deg(const FlightState& flight) {
+    const double turn_rad_per_second = flight.turn_rate_deg_per_second * kRadiansPerDegree;
+    return std::atan(turn_rad_per_second * flight.true_airspeed_mps / kGravity) / kRadiansPerDegree;
+}
+
+double turn_rate_toward(double heading_deg, double selected_deg, double true_airspeed_mps) {
     const double error = signed_angle(selected_deg - heading_deg);
     if (!std::isfinite(error)) return 0.0;
-    return std::clamp(error, -kStandardRateDegPerSecond, kStandardRateDegPerSecond);
+    const double quickest = quickest_turn_rate(true_airspeed_mps);
+    return std::clamp(error, -quickest, quickest);
+}
+
+std::string ground_reached_report() {
+    return "the aircraft reached the ground at " + std::to_string(std::lround(kGroundElevationFt)) + " ft";
 }
 
 void FlightSystem::reset(double shaft_power_hp) {
@@ -84,6 +102,7 @@ void FlightSystem::reset(double shaft_power_hp) {
         .ground_east_kt = 0.0,
         .ground_north_kt = 0.0,
     };
+    reached_ground_ = false;
     update_ground_velocity();
 }
 
@@ -109,6 +128,7 @@ void FlightSystem::advance(const FlightCommands& commands, double shaft_power_hp
     if (allowed_fpm != before.vertical_speed_fpm)
         now.vertical_speed_fpm = vertical_speed_toward(before.vertical_speed_fpm, allowed_fpm);
     now = after_one_frame(now);
+    reached_ground_ = descended_onto_ground(before, now);
 
     // The speed pays for the climb and is paid by the descent.
     const double speed_change =
@@ -123,7 +143,9 @@ void FlightSystem::advance(const FlightCommands& commands, double shaft_power_hp
 
     // Lateral: turn, then move over the ground.
     state_.turn_rate_deg_per_second =
-        commands.heading_deg ? turn_rate_toward(state_.heading_deg, *commands.heading_deg) : 0.0;
+        commands.heading_deg
+            ? turn_rate_toward(state_.heading_deg, *commands.heading_deg, state_.true_airspeed_mps)
+            : 0.0;
     state_.heading_deg =
         degrees_token_value(state_.heading_deg + state_.turn_rate_deg_per_second * kSecondsPerFrame);
     update_ground_velocity();
@@ -135,7 +157,7 @@ void FlightSystem::advance(const FlightCommands& commands, double shaft_power_hp
 bool FlightSystem::set_token(uint32_t token, double value) {
     switch (token) {
     case token::kAltitude:
-        state_.altitude_ft = within(value, kMinAltitudeFt, kMaxAltitudeFt);
+        state_.altitude_ft = within(value, kGroundElevationFt, kMaxAltitudeFt);
         break;
     case token::kVerticalSpeed: {
         // A vertical speed within the envelope keeps its exact token value.

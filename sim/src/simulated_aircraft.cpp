@@ -100,6 +100,7 @@ void SimulatedAircraft::advance_frame() {
     s.electrical.advance(s.engine.state().readings.rpm);
     s.read_instruments();
     publish();
+    if (s.flight.reached_ground() && report_observer_) report_observer_(ground_reached_report());
 }
 
 bool SimulatedAircraft::set_token(uint32_t token, double value) {

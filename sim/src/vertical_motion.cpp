@@ -19,11 +19,15 @@ VerticalState after_one_frame(const VerticalState& state) {
         next.altitude_ft = kMaxAltitudeFt;
         next.vertical_speed_fpm = std::min(next.vertical_speed_fpm, 0.0);
     }
-    if (next.altitude_ft <= kMinAltitudeFt) {
-        next.altitude_ft = kMinAltitudeFt;
+    if (next.altitude_ft <= kGroundElevationFt) {
+        next.altitude_ft = kGroundElevationFt;
         next.vertical_speed_fpm = std::max(next.vertical_speed_fpm, 0.0);
     }
     return next;
+}
+
+bool descended_onto_ground(const VerticalState& before, const VerticalState& after) {
+    return before.altitude_ft > kGroundElevationFt && after.altitude_ft <= kGroundElevationFt;
 }
 
 }  // namespace panel_sim

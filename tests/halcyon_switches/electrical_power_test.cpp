@@ -8,6 +8,7 @@
 
 #include "panel_abi/vocabulary.h"
 #include "panel_session.h"
+#include "panel_sim/flight_envelope.h"
 #include "switch_panel_bench.h"
 
 namespace switches_test {
@@ -150,13 +151,20 @@ TEST_F(PoweredPanel, AvionicsOffDarkensTheRadiosAndTheAutopilotAndOnBringsThemBa
 TEST_F(PoweredPanel, TheAlternatorAloneKeepsPowerOnlyWhileTheEngineTurns) {
     press(battery);
     expect_all(Power::lit, "on the alternator");
-    // Mixture to idle cut-off: the engine stops, and with it the alternator.
+    // Mixture to idle cut-off: the engine stops running, but the propeller windmilling in the
+    // airflow still turns it, and the alternator with it.
     session_.set_number(panel_abi::token::kMixtureLever, 0.0);
     frames(120);
+    EXPECT_EQ(token(panel_abi::token::kMainBusPowered), 1.0);
+    expect_all(Power::lit, "engine stopped, windmilling");
+    // On the ground the aircraft slows until the propeller stands still: the alternator stops.
+    session_.set_number(panel_abi::token::kAltitude, panel_sim::kGroundElevationFt);
+    frames(3 * 60 * panel_sim::kFramesPerSecond);
+    EXPECT_EQ(token(panel_abi::token::kEngineSpeed), 0.0);
     EXPECT_EQ(token(panel_abi::token::kMainBusPowered), 0.0);
-    expect_all(Power::dark, "engine stopped, battery off");
+    expect_all(Power::dark, "engine standing still, battery off");
     press(battery);
-    expect_all(Power::lit, "battery on with the engine stopped");
+    expect_all(Power::lit, "battery on with the engine standing still");
 }
 
 TEST_F(PoweredPanel, PanelLightsAndFuelPumpLeaveThePowerAlone) {

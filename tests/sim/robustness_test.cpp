@@ -26,7 +26,7 @@ void expect_sane(const Aircraft& a) {
         EXPECT_TRUE(std::isfinite(a.store.number(entry.token)))
             << "token 0x" << std::hex << entry.token;
     EXPECT_LE(std::abs(a.vertical_speed_fpm()), panel_sim::kMaxVerticalSpeedFpm);
-    EXPECT_GE(a.altitude(), panel_sim::kMinAltitudeFt);
+    EXPECT_GE(a.altitude(), panel_sim::kGroundElevationFt);
     EXPECT_LE(a.altitude(), panel_sim::kMaxAltitudeFt);
     EXPECT_LE(std::abs(a.store.number(kVerticalSpeedTarget)), panel_sim::kMaxVerticalSpeedFpm);
     EXPECT_GE(a.store.number(kAltitudeTarget), panel_sim::kMinAltitudeFt);
@@ -127,7 +127,7 @@ TEST_P(ExtremeTokenValue, NeverReachesTheOtherTokens) {
         for (uint32_t token : kChangingTokens)
             EXPECT_TRUE(std::isfinite(a.store.number(token))) << "token 0x" << std::hex << token;
         EXPECT_LE(std::abs(a.vertical_speed_fpm()), panel_sim::kMaxVerticalSpeedFpm);
-        EXPECT_GE(a.altitude(), panel_sim::kMinAltitudeFt);
+        EXPECT_GE(a.altitude(), panel_sim::kGroundElevationFt);
         EXPECT_LE(a.altitude(), panel_sim::kMaxAltitudeFt);
     }
 }

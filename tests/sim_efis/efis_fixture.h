@@ -42,7 +42,7 @@ constexpr uint32_t kNav1Active = token::kNav1Active, kNav2Active = token::kNav2A
 constexpr uint32_t kDme2Distance = token::kDme2Distance;
 constexpr uint32_t kGpsDistance = token::kGpsDistance, kGpsBearing = token::kGpsBearingDegrees,
                    kGpsWaypoint = token::kGpsWaypointIdentifier;
-constexpr uint32_t kGroundSpeed = token::kGpsGroundSpeed;
+constexpr uint32_t kGroundSpeed = token::kGpsGroundSpeed, kGpsTrack = token::kGpsTrack;  // m/s, radians
 constexpr uint32_t kVerticalSpeedTarget = token::kVerticalSpeedTarget;
 
 constexpr int kGlideslopeBit = panel_abi::vor_flag::kGlideslopeReceived,

@@ -1,10 +1,13 @@
 // Heading, attitude, flight director, radio altitude and wind as the aircraft flies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "efis_fixture.h"
+#include "panel_abi/vocabulary/units.h"
 
 namespace efis_test {
 namespace {
@@ -48,7 +51,7 @@ TEST_P(HeadingModeTurn, TurnsTheShorterWayAtStandardRateBankedAndRollsOutOnTheHe
         if (std::abs(turned) > 1e-6) {
             ASSERT_LT(a.number(kBank) * c.direction, 0.0);
         }
-        ASSERT_LE(std::abs(a.number(kBank)), 20.0 + 1e-9);
+        ASSERT_LE(std::abs(a.number(kBank)), 30.0 + 1e-9);
         ASSERT_EQ(a.number(kBankScale), a.number(kBank));
         ASSERT_EQ(a.number(kDirectorBank), a.number(kBank));
         heading = now;
@@ -60,13 +63,75 @@ TEST_P(HeadingModeTurn, TurnsTheShorterWayAtStandardRateBankedAndRollsOutOnTheHe
 
 INSTANTIATE_TEST_SUITE_P(Selected, HeadingModeTurn, ::testing::ValuesIn(kTurns));
 
-TEST(HeadingModeTurn, AFullStandardRateTurnKeepsTwentyDegreesOfBank) {
-    Aircraft a;
-    a.send(kSetHeading, 180);
-    a.run_seconds(5);
-    EXPECT_NEAR(a.number(kHeading), 105.0, 0.5);
-    EXPECT_NEAR(a.number(kBank), -20.0, 1e-9);
+// The true airspeed, knots: the GPS's velocity over the ground less the wind's.
+double true_airspeed_kt(const Aircraft& a) {
+    const double ground_kt = a.number(kGroundSpeed) * panel_abi::units::kKnotsPerMetrePerSecond;
+    const double track = a.number(kGpsTrack);
+    const double wind_toward = (a.number(kWindDirection) + 180.0) * M_PI / 180.0;
+    const double east = ground_kt * std::sin(track) - a.number(kWindSpeed) * std::sin(wind_toward);
+    const double north = ground_kt * std::cos(track) - a.number(kWindSpeed) * std::cos(wind_toward);
+    return std::hypot(east, north);
 }
+
+struct BankCase {
+    const char* name;
+    double altitude_ft;
+    int32_t power_lever;
+    // The true airspeed the aircraft settles to there, and the bank of its turn.
+    double slowest_kt, fastest_kt;
+    double least_bank_deg, most_bank_deg;
+};
+
+// In cruise the standard rate banks about 25 degrees; at full power low down, near 190 kt,
+// about 27.5; faster than about 210 kt, at full power high up, the bank stays at 30 degrees
+// and the turn is slower than the standard rate.
+constexpr BankCase kBanks[] = {
+    {"CruiseAt8500Feet", 8500.0, 11702, 160.0, 175.0, 23.5, 26.0},
+    {"FullPowerAt6000Feet", 6000.0, 16383, 185.0, 195.0, 26.5, 28.5},
+    {"FullPowerAt20000Feet", 20000.0, 16383, 212.0, 260.0, 30.0, 30.0},
+};
+
+class StandardRateTurn : public ::testing::TestWithParam<BankCase> {};
+
+TEST_P(StandardRateTurn, BanksAsTheTrueAirspeedAsksUpToThirtyDegrees) {
+    const BankCase& c = GetParam();
+    Aircraft a;
+    // Level at the case's altitude and power, the vertical autopilot holding the altitude,
+    // long enough for the speed to settle.
+    a.set(kAltitude, c.altitude_ft);
+    a.send(event::kSetPowerLever, c.power_lever);
+    a.send(event::kSetPropellerLever, 16383);
+    a.send(event::kSetAltitudeTarget, static_cast<int32_t>(c.altitude_ft));
+    a.send(kEngageFirst);
+    a.send(kEngageSecond);
+    a.run_seconds(15 * 60);
+
+    a.send(kSetHeading, static_cast<int32_t>(std::lround(a.number(kHeading) + 150.0)) % 360);
+    a.run_seconds(5);
+    const double heading_before = a.number(kHeading);
+    a.run_seconds(1);
+    const double turn_deg_per_second = angle_between(heading_before, a.number(kHeading));
+    const double airspeed_kt = true_airspeed_kt(a);
+    EXPECT_GE(airspeed_kt, c.slowest_kt);
+    EXPECT_LE(airspeed_kt, c.fastest_kt);
+
+    // tan(bank) = turn rate x true airspeed / g, at the standard rate while that banks 30
+    // degrees or less.
+    constexpr double kGravity = 9.80665;
+    const double airspeed_mps = airspeed_kt / panel_abi::units::kKnotsPerMetrePerSecond;
+    const double standard_rate_bank = std::atan(3.0 * M_PI / 180.0 * airspeed_mps / kGravity) * 180.0 / M_PI;
+    const double expected_bank = std::min(standard_rate_bank, 30.0);
+    const double expected_rate = std::tan(expected_bank * M_PI / 180.0) * kGravity / airspeed_mps * 180.0 / M_PI;
+    EXPECT_NEAR(turn_deg_per_second, expected_rate, 0.01);
+    // A right turn banks right wing down: negative.
+    EXPECT_NEAR(-a.number(kBank), expected_bank, 0.1);
+    EXPECT_GE(-a.number(kBank), c.least_bank_deg - 1e-9);
+    EXPECT_LE(-a.number(kBank), c.most_bank_deg + 1e-9);
+    EXPECT_EQ(a.number(kDirectorBank), a.number(kBank));
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, StandardRateTurn, ::testing::ValuesIn(kBanks),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct HoldCase {
     const char* name;

@@ -61,7 +61,7 @@ void expect_sane_efis_tokens(const Aircraft& a, uint32_t set_token) {
     }
     for (uint32_t token : {kVor1Deviation, kVor2Deviation, kVor1Glideslope, kVor2Glideslope})
         EXPECT_LE(std::abs(a.number(token)), 127.0) << "token 0x" << std::hex << token;
-    EXPECT_LE(std::abs(a.number(kBank)), 20.0);
+    EXPECT_LE(std::abs(a.number(kBank)), 30.0 + 1e-9);
     EXPECT_GE(a.number(kRadioAltitude), 0.0);
 }
 

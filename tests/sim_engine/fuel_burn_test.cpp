@@ -1,5 +1,6 @@
 // The fuel the engine burns: as much as the fuel flow shows, from the centre tank first and
-// then from both sides alike, never below empty; an engine out of fuel stops.
+// then from both sides alike, never below empty; an engine out of fuel stops, its propeller
+// windmilling.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -114,11 +115,13 @@ TEST_P(OutOfFuel, TanksStopAtEmptyAndTheEngineStops) {
     }
     for (uint32_t tank : kQuantityTokens) EXPECT_EQ(a.value(tank), 0.0) << "tank 0x" << std::hex << tank;
 
-    // Stopped: no speed at all (the lit lamps turn red), no flow, no oil pressure.
-    EXPECT_EQ(a.value(kEngineLampsEnabled), 1.0);
-    EXPECT_EQ(a.value(kEngineSpeed), 0.0);
+    // Stopped: no flow. Gliding at its best glide speed the aircraft's propeller windmills,
+    // turning the engine far slower than it ran, with the oil pressure that speed gives.
     EXPECT_EQ(a.value(kFuelFlow), 0.0);
-    EXPECT_EQ(a.value(kOilPressure), 0.0);
+    EXPECT_GT(a.rpm(), 800.0);
+    EXPECT_LT(a.rpm(), 1500.0);
+    EXPECT_GT(a.oil_pressure_psi(), 20.0);
+    EXPECT_LT(a.oil_pressure_psi(), 50.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -136,7 +139,8 @@ TEST(OutOfFuel, FuelBroughtBackStartsTheEngineAgain) {
     EngineAircraft a;
     fill(a, {.left = 0.0, .right = 0.0, .centre = 0.0});
     a.run_seconds(120);
-    ASSERT_EQ(a.value(kEngineSpeed), 0.0);
+    ASSERT_EQ(a.value(kFuelFlow), 0.0);
+    ASSERT_LT(a.rpm(), 1500.0) << "windmilling";
 
     fill(a, {.left = 20.0, .right = 20.0, .centre = 0.0});
     a.settle();

@@ -1,5 +1,5 @@
 // How the temperatures follow a lever change: gradually, always toward the value they settle
-// to, and never past it.
+// to, and never past it; with the engine stopped they cool toward the air over minutes.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -82,6 +82,51 @@ INSTANTIATE_TEST_SUITE_P(
         ResponseCase{"CylindersCoolWhenStopped", "cylinder heads", cylinder_heads, kFullPower, kCutOff, 20.0},
         ResponseCase{"OilHeatsWithPower", "oil temperature", oil_temperature, kIdle, kFullPower, 60.0},
         ResponseCase{"OilCoolsWhenStopped", "oil temperature", oil_temperature, kFullPower, kCutOff, 60.0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct CoolingCase {
+    const char* name;
+    ReadingOf reading;
+    // When, after the mixture is cut in cruise, the reading has come half way down to the air's
+    // temperature: not before the first time, not after the second.
+    double half_way_not_before_s;
+    double half_way_not_after_s;
+};
+
+class TemperatureAfterCutOff : public ::testing::TestWithParam<CoolingCase> {};
+
+TEST_P(TemperatureAfterCutOff, CoolsTowardTheAirOverMinutes) {
+    const CoolingCase& c = GetParam();
+    EngineAircraft stopped;
+    stopped.send(kSetMixture, 0);
+    stopped.settle();
+    const double air = c.reading(stopped);
+
+    EngineAircraft a;  // in cruise, its readings settled
+    const double start = c.reading(a);
+    ASSERT_GT(start - air, 100.0);
+    a.send(kSetMixture, 0);
+    double previous = start;
+    double half_way_s = -1.0;
+    for (int frame = 1; frame <= 15 * 60 * panel_sim::kFramesPerSecond && half_way_s < 0.0; ++frame) {
+        a.run_frames(1);
+        const double now = c.reading(a);
+        ASSERT_LE(now, previous) << "frame " << frame;
+        ASSERT_GE(now, air) << "frame " << frame;
+        if (now - air <= (start - air) / 2.0) half_way_s = frame / static_cast<double>(panel_sim::kFramesPerSecond);
+        previous = now;
+    }
+    EXPECT_GE(half_way_s, c.half_way_not_before_s);
+    EXPECT_LE(half_way_s, c.half_way_not_after_s);
+}
+
+// The turbine inlet, with no hot gas through it, in a minute or two; the cylinder heads and
+// the oil in a few minutes.
+INSTANTIATE_TEST_SUITE_P(
+    Readings, TemperatureAfterCutOff,
+    ::testing::Values(CoolingCase{"TurbineInlet", turbine_inlet, 60.0, 120.0},
+                      CoolingCase{"CylinderHeads", cylinder_heads, 120.0, 240.0},
+                      CoolingCase{"Oil", oil_temperature, 150.0, 300.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

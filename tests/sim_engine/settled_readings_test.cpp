@@ -122,17 +122,19 @@ INSTANTIATE_TEST_SUITE_P(
                     .oil_temperature_f = {170.0, 245.0},
                     .oil_pressure_psi = {60.0, 100.0},
                     .suction_inhg = {4.5, 5.5}},
+        // Stopped, gliding at the best glide speed: the propeller windmills, turning the engine
+        // and its oil and vacuum pumps slowly.
         SettledCase{.name = "MixtureCutOff",
                     .levers = {.power = kFullTravel, .propeller = kFullTravel, .mixture = 0},
                     .altitude_ft = kCruiseAltitudeFt,
-                    .rpm = {0.0, 0.0},
+                    .rpm = {900.0, 1300.0},
                     .manifold_inhg = kStillAirPressure,
                     .fuel_flow_gph = {0.0, 0.0},
                     .turbine_inlet_f = kStillAirTemperature,
                     .cylinder_head_f = kStillAirTemperature,
                     .oil_temperature_f = kStillAirTemperature,
-                    .oil_pressure_psi = {0.0, 0.0},
-                    .suction_inhg = {0.0, 0.0}},
+                    .oil_pressure_psi = {25.0, 45.0},
+                    .suction_inhg = {3.5, 5.0}},
         // Above the turbocharger's critical altitude full power no longer reaches 38 inHg.
         SettledCase{.name = "FullPowerAt25000Feet",
                     .levers = {.power = kFullTravel, .propeller = kFullTravel, .mixture = kFullTravel},

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -39,6 +40,10 @@ public:
     // One panel frame: the tick count advances by one and the dynamics by 1/18 s; then the
     // aircraft publishes.
     void advance_frame();
+
+    // Where the aircraft tells the pilot of what happened to it in a frame, one line once:
+    // "the aircraft reached the ground at 500 ft" in the frame a descent reaches the ground.
+    void on_report(std::function<void(const std::string&)> observer) { report_observer_ = std::move(observer); }
 
     // A value for one token given from outside the aircraft, in the token's own unit.
     //
@@ -73,6 +78,7 @@ private:
 
     panel_variables::VariableStore& store_;
     std::unique_ptr<Systems> systems_;
+    std::function<void(const std::string&)> report_observer_;
 };
 
 }  // namespace panel_sim
