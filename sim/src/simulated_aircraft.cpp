@@ -37,6 +37,7 @@ struct SimulatedAircraft::Systems {
         efis.read_instruments({.flight = flight.state(),
                                .autopilot = autopilot.state(),
                                .radios = radios.radios(),
+                               .gps = radios.gps(),
                                .position = flight.state().position});
     }
 };
