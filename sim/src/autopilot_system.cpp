@@ -8,6 +8,7 @@
 #include "panel_abi/vocabulary/key_events.h"
 #include "panel_abi/vocabulary/tokens.h"
 #include "panel_sim/flight_envelope.h"
+#include "glideslope_guidance.h"
 #include "vertical_guidance.h"
 
 namespace panel_sim {
@@ -22,7 +23,7 @@ using Effect = void (*)(AutopilotState& autopilot, int32_t value);
 // A lateral mode button engages its mode, dropping any other, or drops its own.
 template <LateralMode kMode>
 void press_mode_button(AutopilotState& autopilot, int32_t) {
-    autopilot.lateral = autopilot.lateral == kMode ? LateralMode::none : kMode;
+    select_lateral_mode(autopilot, autopilot.lateral == kMode ? LateralMode::none : kMode);
 }
 
 double vertical_speed_target(double feet_per_minute) {
@@ -55,10 +56,13 @@ void forget_capture_unless_engaged(AutopilotState& autopilot) {
     if (!engaged(autopilot.vertical)) autopilot.vertical.altitude_captured = false;
 }
 
+// Engaging the vertical autopilot (for a mode of the autopilot head's) or disengaging it ends
+// a glide slope capture.
 template <bool VerticalAutopilot::*kHalf, bool kOn>
 void switch_half(AutopilotState& autopilot, int32_t) {
     autopilot.vertical.*kHalf = kOn;
     forget_capture_unless_engaged(autopilot);
+    end_glideslope_capture(autopilot);
 }
 
 struct KeyEventEffect {
@@ -119,10 +123,11 @@ bool AutopilotSystem::set_token(uint32_t token, double value) {
     for (const ModeToken& mode : kModeTokens) {
         if (mode.token != token) continue;
         if (std::isnan(value)) return true;
-        if (value != 0.0)
-            state_.lateral = mode.mode;
-        else if (state_.lateral == mode.mode)
-            state_.lateral = LateralMode::none;
+        if (value != 0.0) {
+            select_lateral_mode(state_, mode.mode);
+        } else if (state_.lateral == mode.mode) {
+            select_lateral_mode(state_, LateralMode::none);
+        }
         return true;
     }
     switch (token) {
@@ -147,20 +152,23 @@ bool AutopilotSystem::set_token(uint32_t token, double value) {
 void AutopilotSystem::publish(panel_variables::VariableStore& store) const {
     store.set_number(token::kAutopilotMaster, on_off(state_.master));
     for (const ModeToken& mode : kModeTokens) store.set_number(mode.token, on_off(state_.lateral == mode.mode));
-    store.set_number(token::kGlideslopeMode, on_off(glideslope_armed(state_)));
-    store.set_number(token::kAltitudeHold, on_off(engaged(state_.vertical)));
+    store.set_number(token::kGlideslopeMode, on_off(glideslope_lamp(state_)));
+    store.set_number(token::kAltitudeHold, on_off(altitude_hold_lamp(state_)));
     store.set_number(token::kVerticalModeLamp, on_off(flying_vertical_speed(state_)));
     store.set_number(token::kAltitudeTarget, state_.altitude_target_ft);
     store.set_number(token::kVerticalSpeedTarget, state_.vertical_speed_target_fpm);
 }
 
-std::optional<double> AutopilotSystem::commanded_vertical_speed_fpm(double altitude_ft) {
+std::optional<double> AutopilotSystem::commanded_vertical_speed_fpm(double altitude_ft,
+                                                                    const GlideslopeSignal& glideslope) {
+    follow_glideslope(state_, glideslope);
     if (!vertical_autopilot_flies(state_)) return std::nullopt;
+    if (on_glideslope(state_)) return glide_path_vertical_speed_fpm(glideslope);
     return commanded_vertical_speed(state_.vertical, vertical_targets(state_), altitude_ft);
 }
 
 void AutopilotSystem::note_altitude_flown(double before_ft, double after_ft) {
-    if (!vertical_autopilot_flies(state_)) return;
+    if (!vertical_autopilot_flies(state_) || on_glideslope(state_)) return;
     note_altitude_target_passed(state_.vertical, vertical_targets(state_), before_ft, after_ft);
 }
 

@@ -6,6 +6,7 @@
 #include "electrical_system.h"
 #include "engine_system.h"
 #include "flight_system.h"
+#include "glideslope_guidance.h"
 #include "lateral_guidance.h"
 #include "panel_abi/numbers.h"
 #include "panel_abi/vocabulary/tokens.h"
@@ -39,6 +40,12 @@ struct SimulatedAircraft::Systems {
                                .radios = radios.radios(),
                                .gps = radios.gps(),
                                .position = flight.state().position});
+    }
+
+    // What NAV 1 shows of the glide slope, as the instruments last read it.
+    GlideslopeSignal glideslope_signal() const {
+        return nav1_glideslope_signal(efis.receivers().vor1, radios.radios().nav1_active, flight.state().position,
+                                      ground_speed_kt(flight.state()));
     }
 };
 
@@ -87,7 +94,7 @@ void SimulatedAircraft::advance_frame() {
     // The autopilot decides what to fly from where the aircraft is; the flight follows.
     const double altitude_before_ft = s.flight.state().altitude_ft;
     const FlightCommands commands{
-        .vertical_speed_fpm = s.autopilot.commanded_vertical_speed_fpm(altitude_before_ft),
+        .vertical_speed_fpm = s.autopilot.commanded_vertical_speed_fpm(altitude_before_ft, s.glideslope_signal()),
         .heading_deg = commanded_heading_deg({.autopilot = s.autopilot.state(),
                                               .selectors = s.efis.selectors(),
                                               .radios = s.radios.radios(),
