@@ -5,10 +5,10 @@
 #include <iterator>
 
 #include "envelope_limits.h"
+#include "glideslope_guidance.h"
 #include "panel_abi/vocabulary/key_events.h"
 #include "panel_abi/vocabulary/tokens.h"
 #include "panel_sim/flight_envelope.h"
-#include "glideslope_guidance.h"
 #include "vertical_guidance.h"
 
 namespace panel_sim {
@@ -65,17 +65,21 @@ void switch_half(AutopilotState& autopilot, int32_t) {
     end_glideslope_capture(autopilot);
 }
 
+// Whether an event works without power: only those that engage nothing do.
+enum class Power { needed, not_needed };
+
 struct KeyEventEffect {
     uint32_t id;
     Effect effect;
+    Power power = Power::not_needed;
 };
 
 constexpr KeyEventEffect kEffects[] = {
     // Lateral autopilot modes (the event's value is not used).
-    {.id = event::kHeadingMode, .effect = press_mode_button<LateralMode::heading>},
-    {.id = event::kNavMode, .effect = press_mode_button<LateralMode::nav>},
-    {.id = event::kApproachMode, .effect = press_mode_button<LateralMode::approach>},
-    {.id = event::kBackCourseMode, .effect = press_mode_button<LateralMode::back_course>},
+    {.id = event::kHeadingMode, .effect = press_mode_button<LateralMode::heading>, .power = Power::needed},
+    {.id = event::kNavMode, .effect = press_mode_button<LateralMode::nav>, .power = Power::needed},
+    {.id = event::kApproachMode, .effect = press_mode_button<LateralMode::approach>, .power = Power::needed},
+    {.id = event::kBackCourseMode, .effect = press_mode_button<LateralMode::back_course>, .power = Power::needed},
 
     // Autopilot targets: the value is feet per minute or feet.
     {.id = event::kSetVerticalSpeedTarget, .effect = set_vertical_speed_target},
@@ -86,9 +90,11 @@ constexpr KeyEventEffect kEffects[] = {
 
     // The vertical autopilot's engage pair and its disengage counterparts.
     {.id = event::kVerticalAutopilotFirstOn,
-     .effect = switch_half<&VerticalAutopilot::first_half_on, true>},
+     .effect = switch_half<&VerticalAutopilot::first_half_on, true>,
+     .power = Power::needed},
     {.id = event::kVerticalAutopilotSecondOn,
-     .effect = switch_half<&VerticalAutopilot::second_half_on, true>},
+     .effect = switch_half<&VerticalAutopilot::second_half_on, true>,
+     .power = Power::needed},
     {.id = event::kVerticalAutopilotFirstOff,
      .effect = switch_half<&VerticalAutopilot::first_half_on, false>},
     {.id = event::kVerticalAutopilotSecondOff,
@@ -115,7 +121,7 @@ bool AutopilotSystem::apply(const panel_abi::KeyEvent& event) {
     const auto found = std::find_if(std::begin(kEffects), std::end(kEffects),
                                     [&](const KeyEventEffect& e) { return e.id == event.id; });
     if (found == std::end(kEffects)) return false;
-    found->effect(state_, event.value);
+    if (powered_ || found->power == Power::not_needed) found->effect(state_, event.value);
     return true;
 }
 
@@ -124,7 +130,7 @@ bool AutopilotSystem::set_token(uint32_t token, double value) {
         if (mode.token != token) continue;
         if (std::isnan(value)) return true;
         if (value != 0.0) {
-            select_lateral_mode(state_, mode.mode);
+            if (powered_) select_lateral_mode(state_, mode.mode);
         } else if (state_.lateral == mode.mode) {
             select_lateral_mode(state_, LateralMode::none);
         }
@@ -157,6 +163,13 @@ void AutopilotSystem::publish(panel_variables::VariableStore& store) const {
     store.set_number(token::kVerticalModeLamp, on_off(flying_vertical_speed(state_)));
     store.set_number(token::kAltitudeTarget, state_.altitude_target_ft);
     store.set_number(token::kVerticalSpeedTarget, state_.vertical_speed_target_fpm);
+}
+
+void AutopilotSystem::set_powered(bool powered) {
+    powered_ = powered;
+    if (powered) return;
+    select_lateral_mode(state_, LateralMode::none);
+    state_.vertical = {};
 }
 
 std::optional<double> AutopilotSystem::commanded_vertical_speed_fpm(double altitude_ft,

@@ -15,9 +15,14 @@
 // vertical-speed target other than 0 without having captured its altitude; the glide slope
 // (token GlideslopeMode) flashing while armed, steady once captured.
 //
+// Power: the autopilot runs on the avionics bus. Losing its power disengages every mode: the
+// lateral mode, the vertical autopilot and the glide slope; the master switch and the targets
+// stay as they are. Without power the mode buttons and the engage events do nothing, so when
+// power returns the autopilot flies no mode until one is engaged again.
+//
 // Values from outside: the master switch is on for a value that truncates to 1 and off for
 // any other number; a lateral mode is switched on (dropping the others) by any number but 0,
-// and off by 0; the targets are held to the envelope as
+// unless the autopilot has no power, and off by 0; the targets are held to the envelope as
 // the key events hold them; the vertical autopilot's engaged state, its lamps and the glide
 // slope's are the aircraft's own and are not set from outside. Not-a-number leaves a switch or
 // a mode as it is and counts as 0 for a target.
@@ -36,13 +41,19 @@ namespace panel_sim {
 
 class AutopilotSystem {
 public:
-    void reset() { state_ = kAutopilotAtStart; }
+    void reset() {
+        state_ = kAutopilotAtStart;
+        powered_ = true;
+    }
     // The event's effect; false, with nothing changed, for an event that is not the
     // autopilot's.
     bool apply(const panel_abi::KeyEvent& event);
     // False for a token the autopilot does not own.
     bool set_token(uint32_t token, double value);
     void publish(panel_variables::VariableStore& store) const;
+
+    // Whether the avionics bus feeds the autopilot; its loss disengages every mode.
+    void set_powered(bool powered);
 
     // One frame's vertical command: the glide slope follows `glideslope` (it flashes, captures
     // or is lost), then the vertical speed the vertical autopilot flies now, in feet per
@@ -57,6 +68,7 @@ public:
 
 private:
     AutopilotState state_ = kAutopilotAtStart;
+    bool powered_ = true;
 };
 
 }  // namespace panel_sim

@@ -42,6 +42,9 @@ struct SimulatedAircraft::Systems {
                                .position = flight.state().position});
     }
 
+    // The autopilot runs on the avionics bus.
+    void power_autopilot() { autopilot.set_powered(electrical.buses().avionics_powered); }
+
     // What NAV 1 shows of the glide slope, as the instruments last read it.
     GlideslopeSignal glideslope_signal() const {
         return nav1_glideslope_signal(efis.receivers().vor1, radios.radios().nav1_active, flight.state().position,
@@ -72,6 +75,7 @@ void SimulatedAircraft::reset() {
     s.electrical.reset();
     s.altimeter.reset();
     s.electrical.advance(s.engine.state().readings.rpm);
+    s.power_autopilot();
     s.read_instruments();
     publish();
 }
@@ -80,8 +84,10 @@ bool SimulatedAircraft::apply(const panel_abi::KeyEvent& event) {
     Systems& s = *systems_;
     const bool known = s.autopilot.apply(event) || s.radios.apply(event) || s.engine.apply(event) ||
                        s.efis.apply(event) || s.electrical.apply(event);
-    if (known) publish();
-    return known;
+    if (!known) return false;
+    s.power_autopilot();
+    publish();
+    return true;
 }
 
 void SimulatedAircraft::advance_frame() {
@@ -106,6 +112,7 @@ void SimulatedAircraft::advance_frame() {
 
     s.radios.advance(s.flight.state().position);
     s.electrical.advance(s.engine.state().readings.rpm);
+    s.power_autopilot();
     s.read_instruments();
     publish();
 }
@@ -125,6 +132,7 @@ bool SimulatedAircraft::set_token(uint32_t token, double value) {
                  s.altimeter.set_token(token, value))) {
         return false;
     }
+    s.power_autopilot();
     s.read_instruments();
     publish();
     return true;
