@@ -112,7 +112,6 @@ class GlideslopeCapture : public ::testing::TestWithParam<CaptureCase> {};
 TEST_P(GlideslopeCapture, HappensAsThePointerCentresAndTheAutopilotFliesThePathDown) {
     const CaptureCase& c = GetParam();
     Aircraft a;
-    a.send(kSetAltitudeTarget, 0);
     fly_to_the_final_leg(a);
     // Twelve miles out, by the DME of the localizer.
     while (a.store.number(token::kDme1Distance) > 12.0) a.run_frames(1);
@@ -199,7 +198,6 @@ class GlideslopeEnd : public ::testing::TestWithParam<EndCase> {};
 TEST_P(GlideslopeEnd, LeavesTheGlideSlopeOffUntilApproachIsEngagedAgain) {
     const EndCase& c = GetParam();
     Aircraft a;
-    a.send(kSetAltitudeTarget, 0);
     fly_to_the_final_leg(a);
     hold_altitude(a, 2500.0);
     const ApproachFlown flown = fly_the_approach(a, 6 * 60);
