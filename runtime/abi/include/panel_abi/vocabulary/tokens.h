@@ -30,8 +30,8 @@ namespace panel_abi {
     X(Dme2Speed, 0x24, number)                                                             \
     X(TransponderCode, 0x26, bcd)           /* four digits 0-7 */                          \
     X(AdfRelativeBearing, 0x27, number)     /* degrees from the nose */                    \
-    X(Vor1CourseDeviation, 0x28, number)    /* deviation units, full scale +-127 */        \
-    X(Vor1GlideslopeDeviation, 0x29, number)                                               \
+    X(Vor1CourseDeviation, 0x28, number)    /* +-127 units; + aircraft left of course */   \
+    X(Vor1GlideslopeDeviation, 0x29, number) /* +-127 units; + aircraft above path */      \
     X(Vor1Course, 0x2d, number)             /* degrees 0-359 */                            \
     X(Vor1Flags, 0x2e, number)              /* receiver flag bits */                       \
     X(Vor2CourseDeviation, 0x32, number)                                                   \
@@ -53,9 +53,9 @@ namespace panel_abi {
     X(NavMode, 0x69, number)                                                               \
     X(HeadingMode, 0x6a, number)                                                           \
     X(SelectedHeading, 0x6b, number)        /* degrees 0-359 */                            \
-    X(AltitudeHold, 0x6c, number)           /* the vertical autopilot is engaged */        \
+    X(AltitudeHold, 0x6c, number)           /* vertical autopilot on its own targets */    \
     X(AltitudeTarget, 0x6d, number)         /* feet; 0 means no target */                  \
-    X(GlideslopeMode, 0x6f, number)                                                        \
+    X(GlideslopeMode, 0x6f, number)         /* flashing while armed, 1 once captured */    \
     X(ApproachMode, 0x70, number)                                                          \
     X(BackCourseMode, 0x71, number)                                                        \
     X(VerticalModeLamp, 0x77, number)       /* lights VS, CWS and SEL alike */             \
