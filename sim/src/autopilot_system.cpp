@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "envelope_limits.h"
+#include "glideslope_guidance.h"
 #include "panel_abi/vocabulary/key_events.h"
 #include "panel_abi/vocabulary/tokens.h"
 #include "panel_sim/flight_envelope.h"
@@ -22,7 +23,7 @@ using Effect = void (*)(AutopilotState& autopilot, int32_t value);
 // A lateral mode button engages its mode, dropping any other, or drops its own.
 template <LateralMode kMode>
 void press_mode_button(AutopilotState& autopilot, int32_t) {
-    autopilot.lateral = autopilot.lateral == kMode ? LateralMode::none : kMode;
+    select_lateral_mode(autopilot, autopilot.lateral == kMode ? LateralMode::none : kMode);
 }
 
 double vertical_speed_target(double feet_per_minute) {
@@ -55,23 +56,30 @@ void forget_capture_unless_engaged(AutopilotState& autopilot) {
     if (!engaged(autopilot.vertical)) autopilot.vertical.altitude_captured = false;
 }
 
+// Engaging the vertical autopilot (for a mode of the autopilot head's) or disengaging it ends
+// a glide slope capture.
 template <bool VerticalAutopilot::*kHalf, bool kOn>
 void switch_half(AutopilotState& autopilot, int32_t) {
     autopilot.vertical.*kHalf = kOn;
     forget_capture_unless_engaged(autopilot);
+    end_glideslope_capture(autopilot);
 }
+
+// Whether an event works without power: only those that engage nothing do.
+enum class Power { needed, not_needed };
 
 struct KeyEventEffect {
     uint32_t id;
     Effect effect;
+    Power power = Power::not_needed;
 };
 
 constexpr KeyEventEffect kEffects[] = {
     // Lateral autopilot modes (the event's value is not used).
-    {.id = event::kHeadingMode, .effect = press_mode_button<LateralMode::heading>},
-    {.id = event::kNavMode, .effect = press_mode_button<LateralMode::nav>},
-    {.id = event::kApproachMode, .effect = press_mode_button<LateralMode::approach>},
-    {.id = event::kBackCourseMode, .effect = press_mode_button<LateralMode::back_course>},
+    {.id = event::kHeadingMode, .effect = press_mode_button<LateralMode::heading>, .power = Power::needed},
+    {.id = event::kNavMode, .effect = press_mode_button<LateralMode::nav>, .power = Power::needed},
+    {.id = event::kApproachMode, .effect = press_mode_button<LateralMode::approach>, .power = Power::needed},
+    {.id = event::kBackCourseMode, .effect = press_mode_button<LateralMode::back_course>, .power = Power::needed},
 
     // Autopilot targets: the value is feet per minute or feet.
     {.id = event::kSetVerticalSpeedTarget, .effect = set_vertical_speed_target},
@@ -82,9 +90,11 @@ constexpr KeyEventEffect kEffects[] = {
 
     // The vertical autopilot's engage pair and its disengage counterparts.
     {.id = event::kVerticalAutopilotFirstOn,
-     .effect = switch_half<&VerticalAutopilot::first_half_on, true>},
+     .effect = switch_half<&VerticalAutopilot::first_half_on, true>,
+     .power = Power::needed},
     {.id = event::kVerticalAutopilotSecondOn,
-     .effect = switch_half<&VerticalAutopilot::second_half_on, true>},
+     .effect = switch_half<&VerticalAutopilot::second_half_on, true>,
+     .power = Power::needed},
     {.id = event::kVerticalAutopilotFirstOff,
      .effect = switch_half<&VerticalAutopilot::first_half_on, false>},
     {.id = event::kVerticalAutopilotSecondOff,
@@ -111,7 +121,7 @@ bool AutopilotSystem::apply(const panel_abi::KeyEvent& event) {
     const auto found = std::find_if(std::begin(kEffects), std::end(kEffects),
                                     [&](const KeyEventEffect& e) { return e.id == event.id; });
     if (found == std::end(kEffects)) return false;
-    found->effect(state_, event.value);
+    if (powered_ || found->power == Power::not_needed) found->effect(state_, event.value);
     return true;
 }
 
@@ -119,10 +129,11 @@ bool AutopilotSystem::set_token(uint32_t token, double value) {
     for (const ModeToken& mode : kModeTokens) {
         if (mode.token != token) continue;
         if (std::isnan(value)) return true;
-        if (value != 0.0)
-            state_.lateral = mode.mode;
-        else if (state_.lateral == mode.mode)
-            state_.lateral = LateralMode::none;
+        if (value != 0.0) {
+            if (powered_) select_lateral_mode(state_, mode.mode);
+        } else if (state_.lateral == mode.mode) {
+            select_lateral_mode(state_, LateralMode::none);
+        }
         return true;
     }
     switch (token) {
@@ -147,20 +158,30 @@ bool AutopilotSystem::set_token(uint32_t token, double value) {
 void AutopilotSystem::publish(panel_variables::VariableStore& store) const {
     store.set_number(token::kAutopilotMaster, on_off(state_.master));
     for (const ModeToken& mode : kModeTokens) store.set_number(mode.token, on_off(state_.lateral == mode.mode));
-    store.set_number(token::kGlideslopeMode, on_off(glideslope_armed(state_)));
-    store.set_number(token::kAltitudeHold, on_off(engaged(state_.vertical)));
+    store.set_number(token::kGlideslopeMode, on_off(glideslope_lamp(state_)));
+    store.set_number(token::kAltitudeHold, on_off(altitude_hold_lamp(state_)));
     store.set_number(token::kVerticalModeLamp, on_off(flying_vertical_speed(state_)));
     store.set_number(token::kAltitudeTarget, state_.altitude_target_ft);
     store.set_number(token::kVerticalSpeedTarget, state_.vertical_speed_target_fpm);
 }
 
-std::optional<double> AutopilotSystem::commanded_vertical_speed_fpm(double altitude_ft) {
+void AutopilotSystem::set_powered(bool powered) {
+    powered_ = powered;
+    if (powered) return;
+    select_lateral_mode(state_, LateralMode::none);
+    state_.vertical = {};
+}
+
+std::optional<double> AutopilotSystem::commanded_vertical_speed_fpm(double altitude_ft,
+                                                                    const GlideslopeSignal& glideslope) {
+    follow_glideslope(state_, glideslope);
     if (!vertical_autopilot_flies(state_)) return std::nullopt;
+    if (on_glideslope(state_)) return glide_path_vertical_speed_fpm(glideslope);
     return commanded_vertical_speed(state_.vertical, vertical_targets(state_), altitude_ft);
 }
 
 void AutopilotSystem::note_altitude_flown(double before_ft, double after_ft) {
-    if (!vertical_autopilot_flies(state_)) return;
+    if (!vertical_autopilot_flies(state_) || on_glideslope(state_)) return;
     note_altitude_target_passed(state_.vertical, vertical_targets(state_), before_ft, after_ft);
 }
 

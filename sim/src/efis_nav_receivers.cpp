@@ -24,42 +24,43 @@ double signed_angle(double degrees) {
 
 double clamped_units(double units) { return std::clamp(units, -kDeviationFullScale, kDeviationFullScale); }
 
-NavReceiverReading receiver_reading(NavReceiverSetting setting, MapPosition position, double heading_deg,
+NavReceiverReading receiver_reading(const NavReceiverSetting& setting, MapPosition position, double heading_deg,
                                     double height_ft) {
+    const std::optional<NavCourse> course = course_followed(setting);
+    if (!course) return kNoStation;
     const DmeStation* station = station_on(setting.active_frequency);
-    if (station == nullptr) return kNoStation;
-    const double bearing = bearing_deg(position, station->position);
-    const double relative_bearing = degrees_token_value(bearing - heading_deg);
+    const double relative_bearing =
+        station != nullptr ? degrees_token_value(bearing_deg(position, station->position) - heading_deg) : 0.0;
 
-    if (!is_localizer(setting.active_frequency))
+    switch (course->kind) {
+    case CourseKind::gps_leg:
         return {.relative_bearing_deg = relative_bearing,
                 .flags = 0,
-                .course_deviation = course_deviation_units(station->position, position,
-                                                           setting.selected_course_deg, kVorFullScaleDeg),
+                .course_deviation = gps_deviation_units(cross_track_nm(course->line, position)),
                 .glideslope_deviation = 0.0};
+    case CourseKind::vor:
+        return {.relative_bearing_deg = relative_bearing,
+                .flags = 0,
+                .course_deviation =
+                    course_deviation_units(station->position, position, course->course_deg, kVorFullScaleDeg),
+                .glideslope_deviation = 0.0};
+    case CourseKind::localizer: break;
+    }
 
     const double distance = distance_nm(position, station->position);
     // In front of the localizer: the station lies within 90 degrees of the inbound course.
-    const bool in_front = std::abs(signed_angle(bearing - kLocalizerCourseDeg)) < 90.0;
+    const bool in_front = std::abs(signed_angle(bearing_deg(position, station->position) - course->course_deg)) < 90.0;
     const bool glideslope = in_front && distance <= kGlideslopeRangeNm;
     return {.relative_bearing_deg = relative_bearing,
-            .flags = vor_flag::kLocalizerTuned | (glideslope ? vor_flag::kGlideslopeReceived : 0),
+            .flags = static_cast<int>(vor_flag::kLocalizerTuned | (glideslope ? vor_flag::kGlideslopeReceived : 0)),
             .course_deviation =
-                course_deviation_units(station->position, position, kLocalizerCourseDeg, kLocalizerFullScaleDeg),
+                course_deviation_units(station->position, position, course->course_deg, kLocalizerFullScaleDeg),
             .glideslope_deviation = glideslope ? glideslope_deviation_units(distance, height_ft) : 0.0};
 }
 
 double finite_or(double value, double fallback) { return std::isfinite(value) ? value : fallback; }
 
 }  // namespace
-
-bool is_localizer(int32_t word) {
-    const int tens = (word >> 12) & 0xf;
-    const int units = (word >> 8) & 0xf;
-    const int tenths = (word >> 4) & 0xf;
-    const int mhz = 100 + tens * 10 + units;
-    return mhz >= 108 && mhz <= 111 && tenths % 2 == 1;
-}
 
 double course_deviation_units(MapPosition station, MapPosition position, double course_deg,
                               double full_scale_deg) {
@@ -72,6 +73,11 @@ double course_deviation_units(MapPosition station, MapPosition position, double 
                            ? off_to
                            : -signed_angle(bearing_deg(station, position) - course_deg);
     return clamped_units(off / full_scale_deg * kDeviationFullScale);
+}
+
+double gps_deviation_units(double cross_track_nm) {
+    const double units = cross_track_nm / kGpsFullScaleNm * kDeviationFullScale;
+    return std::isfinite(units) ? clamped_units(units) : 0.0;
 }
 
 double glideslope_deviation_units(double distance_nm_to_station, double height_ft) {

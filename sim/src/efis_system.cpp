@@ -1,5 +1,6 @@
 #include "efis_system.h"
 
+#include "angle_token_values.h"
 #include "panel_abi/vocabulary/tokens.h"
 
 namespace panel_sim {
@@ -47,10 +48,12 @@ void publish_receiver(panel_variables::VariableStore& store, const ReceiverToken
 
 void EfisSystem::read_instruments(const EfisInputs& inputs) {
     flight_ = flight_instrument_readings(inputs.flight, inputs.autopilot);
-    receivers_ = nav_receiver_readings(
-        inputs.position, inputs.flight.heading_deg, height_above_ground_ft(inputs.flight.altitude_ft),
-        {.active_frequency = inputs.radios.nav1_active, .selected_course_deg = double(selectors_.vor1_course)},
-        {.active_frequency = inputs.radios.nav2_active, .selected_course_deg = double(selectors_.vor2_course)});
+    const NavReceiverSetting nav1 = nav1_setting(inputs.radios, selectors_, inputs.gps);
+    receivers_ = nav_receiver_readings(inputs.position, inputs.flight.heading_deg,
+                                       height_above_ground_ft(inputs.flight.altitude_ft), nav1,
+                                       nav2_setting(inputs.radios, selectors_));
+    gps_course_deg_.reset();
+    if (nav1.gps_leg) gps_course_deg_ = degrees_token_value(course_followed(nav1)->course_deg);
 }
 
 bool EfisSystem::set_token(uint32_t token, double value) {
@@ -62,6 +65,7 @@ bool EfisSystem::set_token(uint32_t token, double value) {
 
 void EfisSystem::publish(panel_variables::VariableStore& store) const {
     publish_selectors(store, selectors_);
+    if (gps_course_deg_) store.set_number(token::kVor1Course, *gps_course_deg_);
     store.set_number(token::kPitchAttitude, flight_.pitch_deg);
     store.set_number(token::kSpherePitch, flight_.sphere_pitch_deg);
     store.set_number(token::kBankAttitude, flight_.bank_deg);

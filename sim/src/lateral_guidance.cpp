@@ -4,8 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "efis_nav_receivers.h"
-#include "navaids.h"
+#include "nav_course.h"
 #include "panel_abi/vocabulary/units.h"
 #include "wind.h"
 
@@ -15,23 +14,15 @@ namespace {
 
 constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 
-// The course line through a station, as a leg flown along `course_deg` that ends there.
-Leg course_through(MapPosition station, double course_deg) {
-    return {.from = moved(station, course_deg + 180.0, 1.0), .to = station};
-}
-
-std::optional<double> onto_leg(const Leg& leg, const FlightState& flight) {
+double onto_leg(const Leg& leg, const FlightState& flight) {
     const double track = intercept_track_deg(desired_track_deg(leg), cross_track_nm(leg, flight.position));
     return heading_for_track_deg(track, flight);
 }
 
-std::optional<double> onto_nav1_course(const LateralInputs& in) {
-    const DmeStation* station = station_on(in.radios.nav1_active);
-    if (station == nullptr) return std::nullopt;
-    double course = is_localizer(in.radios.nav1_active) ? kLocalizerCourseDeg
-                                                        : static_cast<double>(in.selectors.vor1_course);
-    if (in.autopilot.lateral == LateralMode::back_course) course += 180.0;
-    return onto_leg(course_through(station->position, course), in.flight);
+// Back course flies a station's course line the other way; a GPS leg is flown as it is.
+Leg as_flown(const NavCourse& course, LateralMode mode) {
+    if (mode != LateralMode::back_course || course.kind == CourseKind::gps_leg) return course.line;
+    return {.from = course.line.to, .to = course.line.from};
 }
 
 }  // namespace
@@ -56,8 +47,9 @@ double heading_for_track_deg(double track_deg, const FlightState& flight) {
 std::optional<double> commanded_heading_deg(const LateralInputs& in) {
     if (!lateral_mode_steers(in.autopilot)) return std::nullopt;
     if (in.autopilot.lateral == LateralMode::heading) return in.selectors.selected_heading;
-    if (in.radios.course_from_gps) return onto_leg(active_leg(in.gps), in.flight);
-    return onto_nav1_course(in);
+    const std::optional<NavCourse> course = course_followed(nav1_setting(in.radios, in.selectors, in.gps));
+    if (!course) return std::nullopt;
+    return onto_leg(as_flown(*course, in.autopilot.lateral), in.flight);
 }
 
 }  // namespace panel_sim

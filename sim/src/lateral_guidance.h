@@ -1,11 +1,11 @@
 // The heading the autopilot's lateral mode flies.
 //
 // - Heading mode: the selected heading.
-// - NAV, approach and back course with the course indicator on the GPS: onto the GPS's
-//   active leg.
-// - NAV and approach on the NAV receiver: onto NAV 1's selected course through the VOR NAV 1
-//   is tuned to, or onto the inbound course of its localizer; back course flies the same line
-//   the other way. With no station on NAV 1's frequency the heading stays as it is.
+// - NAV, approach and back course: onto the course NAV 1 follows (nav_course.h), the course
+//   its indicator shows. With the course indicator on the GPS that is the GPS's active leg;
+//   on the NAV receiver, NAV 1's selected course through the VOR it is tuned to, or the
+//   inbound course of its localizer, and back course flies that line the other way. With no
+//   station on NAV 1's frequency the heading stays as it is.
 //
 // Off the course the aircraft intercepts it at 30 degrees per nautical mile off (at most 30
 // degrees), so the cross-track error dies away within a minute or two, and it holds the

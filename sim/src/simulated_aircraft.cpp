@@ -6,6 +6,7 @@
 #include "electrical_system.h"
 #include "engine_system.h"
 #include "flight_system.h"
+#include "glideslope_guidance.h"
 #include "lateral_guidance.h"
 #include "panel_abi/numbers.h"
 #include "panel_abi/vocabulary/tokens.h"
@@ -37,7 +38,17 @@ struct SimulatedAircraft::Systems {
         efis.read_instruments({.flight = flight.state(),
                                .autopilot = autopilot.state(),
                                .radios = radios.radios(),
+                               .gps = radios.gps(),
                                .position = flight.state().position});
+    }
+
+    // The autopilot runs on the avionics bus.
+    void power_autopilot() { autopilot.set_powered(electrical.buses().avionics_powered); }
+
+    // What NAV 1 shows of the glide slope, as the instruments last read it.
+    GlideslopeSignal glideslope_signal() const {
+        return nav1_glideslope_signal(efis.receivers().vor1, radios.radios().nav1_active, flight.state().position,
+                                      ground_speed_kt(flight.state()));
     }
 };
 
@@ -64,6 +75,7 @@ void SimulatedAircraft::reset() {
     s.electrical.reset();
     s.altimeter.reset();
     s.electrical.advance(s.engine.state().readings.rpm);
+    s.power_autopilot();
     s.read_instruments();
     publish();
 }
@@ -72,8 +84,10 @@ bool SimulatedAircraft::apply(const panel_abi::KeyEvent& event) {
     Systems& s = *systems_;
     const bool known = s.autopilot.apply(event) || s.radios.apply(event) || s.engine.apply(event) ||
                        s.efis.apply(event) || s.electrical.apply(event);
-    if (known) publish();
-    return known;
+    if (!known) return false;
+    s.power_autopilot();
+    publish();
+    return true;
 }
 
 void SimulatedAircraft::advance_frame() {
@@ -86,7 +100,7 @@ void SimulatedAircraft::advance_frame() {
     // The autopilot decides what to fly from where the aircraft is; the flight follows.
     const double altitude_before_ft = s.flight.state().altitude_ft;
     const FlightCommands commands{
-        .vertical_speed_fpm = s.autopilot.commanded_vertical_speed_fpm(altitude_before_ft),
+        .vertical_speed_fpm = s.autopilot.commanded_vertical_speed_fpm(altitude_before_ft, s.glideslope_signal()),
         .heading_deg = commanded_heading_deg({.autopilot = s.autopilot.state(),
                                               .selectors = s.efis.selectors(),
                                               .radios = s.radios.radios(),
@@ -98,6 +112,7 @@ void SimulatedAircraft::advance_frame() {
 
     s.radios.advance(s.flight.state().position);
     s.electrical.advance(s.engine.state().readings.rpm);
+    s.power_autopilot();
     s.read_instruments();
     publish();
     if (s.flight.reached_ground() && report_observer_) report_observer_(ground_reached_report());
@@ -118,6 +133,7 @@ bool SimulatedAircraft::set_token(uint32_t token, double value) {
                  s.altimeter.set_token(token, value))) {
         return false;
     }
+    s.power_autopilot();
     s.read_instruments();
     publish();
     return true;

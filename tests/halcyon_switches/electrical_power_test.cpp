@@ -148,6 +148,43 @@ TEST_F(PoweredPanel, AvionicsOffDarkensTheRadiosAndTheAutopilotAndOnBringsThemBa
     expect_all(Power::lit, "avionics on again");
 }
 
+// The autopilot runs on the avionics bus: without power it flies nothing, and when power
+// returns it has dropped every mode (the head's HDG stays dark) until the pilot engages one.
+TEST_F(PoweredPanel, LosingPowerDisengagesTheAutopilotUntilAModeIsEngagedAgain) {
+    using namespace panel_abi::token;
+    constexpr int kHeadingLamp = 2;  // the autopilot head's HDG annunciation
+    auto click_autopilot = [&](int x, int y) {
+        session_.host().mouse_press(autopilot_, x, y, panel_host::MouseButton::left);
+        session_.host().mouse_release();
+        frames(1);
+    };
+    auto heading_lamp = [&] { return session_.host().elements(autopilot_).at(kHeadingLamp).icon_case; };
+    click_autopilot(300, 85);  // ALT: hold the altitude
+    ASSERT_EQ(token(kHeadingMode), 1.0);
+    ASSERT_EQ(token(kAltitudeHold), 1.0);
+    ASSERT_EQ(heading_lamp(), 0);
+
+    press(avionics);
+    EXPECT_EQ(token(kHeadingMode), 0.0);
+    EXPECT_EQ(token(kAltitudeHold), 0.0);
+    const double heading = token(kHeading);
+    session_.send_key_event({.id = panel_abi::event::kSetSelectedHeading, .value = 180});
+    frames(30 * 18);
+    EXPECT_EQ(token(kHeading), heading) << "no turn to the new heading without power";
+
+    press(avionics);
+    frames(18);
+    EXPECT_EQ(token(kHeadingMode), 0.0);
+    EXPECT_EQ(token(kAltitudeHold), 0.0);
+    EXPECT_EQ(heading_lamp(), -1);
+    EXPECT_EQ(token(kHeading), heading);
+
+    click_autopilot(40, 85);  // HDG
+    frames(45 * 18);
+    EXPECT_EQ(heading_lamp(), 0);
+    EXPECT_NEAR(token(kHeading), 180.0, 0.5);
+}
+
 TEST_F(PoweredPanel, TheAlternatorAloneKeepsPowerOnlyWhileTheEngineTurns) {
     press(battery);
     expect_all(Power::lit, "on the alternator");

@@ -28,6 +28,16 @@ inline double field(const std::string& line, const std::string& name) {
     return std::strtod(line.c_str() + at + key.size(), nullptr);
 }
 
+// The text after "field": in a JSON line (a text without escapes); empty when the line has no
+// such field.
+inline std::string text_field(const std::string& line, const std::string& name) {
+    const std::string key = "\"" + name + "\":\"";
+    const size_t at = line.find(key);
+    if (at == std::string::npos) return {};
+    const size_t start = at + key.size();
+    return line.substr(start, line.find('"', start) - start);
+}
+
 // The lines of one type ("token", "element", ...).
 inline std::vector<std::string> lines_of_type(const std::vector<std::string>& lines, const std::string& type) {
     std::vector<std::string> found;

@@ -59,9 +59,9 @@ namespace panel_abi {
     X(NavMode, 0x69, number)                                                               \
     X(HeadingMode, 0x6a, number)                                                           \
     X(SelectedHeading, 0x6b, number)        /* degrees 0-359 */                            \
-    X(AltitudeHold, 0x6c, number)           /* the vertical autopilot is engaged */        \
+    X(AltitudeHold, 0x6c, number)           /* vertical autopilot on its own targets */    \
     X(AltitudeTarget, 0x6d, number)         /* feet; 0 means no target */                  \
-    X(GlideslopeMode, 0x6f, number)                                                        \
+    X(GlideslopeMode, 0x6f, number)         /* flashing while armed, 1 once captured */    \
     X(ApproachMode, 0x70, number)                                                          \
     X(BackCourseMode, 0x71, number)                                                        \
     X(VerticalModeLamp, 0x77, number)       /* lights VS, CWS and SEL alike */             \
