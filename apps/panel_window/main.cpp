@@ -73,7 +73,7 @@ int run_panel(const std::string& modules, const std::string& panel, std::string 
         std::printf("window %u %s\n", window, visible ? "shown" : "hidden");
         std::fflush(stdout);
     });
-    canvas.session().on_aircraft_report([](const std::string& text) {
+    running.session().on_aircraft_report([](const std::string& text) {
         std::printf("%s\n", text.c_str());
         std::fflush(stdout);
     });

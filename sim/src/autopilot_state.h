@@ -23,10 +23,15 @@ struct Glideslope {
     // While armed, the glideslope deviation of the frame before, to see the pointer pass
     // the centre between two frames.
     std::optional<double> last_deviation_units;
+    // Once captured, the vertical speed the glide path asked for in the last frame, feet per
+    // minute: what the vertical autopilot flies, and the flight director shows.
+    double path_vertical_speed_fpm = 0.0;
 };
 
-constexpr Glideslope kGlideslopeArmed{
-    .phase = GlideslopePhase::armed, .frames_armed = 0, .last_deviation_units = std::nullopt};
+constexpr Glideslope kGlideslopeArmed{.phase = GlideslopePhase::armed,
+                                      .frames_armed = 0,
+                                      .last_deviation_units = std::nullopt,
+                                      .path_vertical_speed_fpm = 0.0};
 
 struct AutopilotState {
     bool master;

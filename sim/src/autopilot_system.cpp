@@ -176,7 +176,10 @@ std::optional<double> AutopilotSystem::commanded_vertical_speed_fpm(double altit
                                                                     const GlideslopeSignal& glideslope) {
     follow_glideslope(state_, glideslope);
     if (!vertical_autopilot_flies(state_)) return std::nullopt;
-    if (on_glideslope(state_)) return glide_path_vertical_speed_fpm(glideslope);
+    if (on_glideslope(state_)) {
+        state_.glideslope.path_vertical_speed_fpm = glide_path_vertical_speed_fpm(glideslope);
+        return state_.glideslope.path_vertical_speed_fpm;
+    }
     return commanded_vertical_speed(state_.vertical, vertical_targets(state_), altitude_ft);
 }
 

@@ -27,6 +27,7 @@ double usable_ground_speed_mps(const FlightState& flight) {
 
 // The vertical speed the flight director asks for, metres per second.
 double commanded_vertical_speed_mps(const AutopilotState& autopilot, double altitude_ft) {
+    if (on_glideslope(autopilot)) return autopilot.glideslope.path_vertical_speed_fpm / kFpmPerMps;
     if (!engaged(autopilot.vertical)) return 0.0;
     const double target_ft = autopilot.altitude_target_ft;
     if (target_ft != 0.0 && std::abs(target_ft - altitude_ft) <= kLevelOffBandFt) return 0.0;

@@ -63,6 +63,9 @@ struct ApproachFlown {
     bool reached_decision_height = false;
     double deviation_at_decision_height = 0.0;
     double fpm_per_knot_at_decision_height = 0.0;
+    // The flight director's pitch command and the pitch there, degrees nose up.
+    double director_pitch_at_decision_height = 0.0;
+    double pitch_at_decision_height = 0.0;
 };
 
 // Presses APR and flies on, at most `seconds`, until the decision height.
@@ -93,6 +96,8 @@ ApproachFlown fly_the_approach(Aircraft& a, double seconds) {
             flown.reached_decision_height = true;
             flown.deviation_at_decision_height = deviation;
             flown.fpm_per_knot_at_decision_height = -a.vertical_speed_fpm() / a.ground_speed_kt();
+            flown.director_pitch_at_decision_height = a.store.number(token::kFlightDirectorPitch);
+            flown.pitch_at_decision_height = a.store.number(token::kPitchAttitude);
             break;
         }
     }
@@ -142,6 +147,9 @@ TEST_P(GlideslopeCapture, HappensAsThePointerCentresAndTheAutopilotFliesThePathD
     EXPECT_LT(std::abs(flown.deviation_at_decision_height), kDotUnits);
     // Down the path at the ground speed's rate.
     EXPECT_NEAR(flown.fpm_per_knot_at_decision_height, kPathFpmPerKnot, 0.5);
+    // The flight director asks for the path too: nose down, where the nose is.
+    EXPECT_LT(flown.director_pitch_at_decision_height, -1.5);
+    EXPECT_NEAR(flown.director_pitch_at_decision_height, flown.pitch_at_decision_height, 0.5);
     // Still on the localizer.
     EXPECT_LT(std::abs(a.store.number(kLocalizerDeviation)), 10.0);
 }
