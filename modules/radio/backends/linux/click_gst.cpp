@@ -13,6 +13,7 @@
 #include <gst/app/gstappsrc.h>
 
 #include <atomic>
+#include <iterator>
 #include <vector>
 
 #include "../common/audio_status.h"
