@@ -29,18 +29,16 @@
 # picture_builder_program(<exe_var> <depends_var>)
 #   The picture builder program, and what a command running it must depend on.
 #
-# The picture builder (tools/picture_builder) runs on the build machine. It is built for it
-# with ExternalProject, outside this build's compiler and flags (so cross and sanitizer
-# builds get a plain native tool), unless PANEL_PICTURE_BUILDER names one built already.
+# The picture builder (tools/picture_builder) runs on the build machine: a host tool
+# (cmake/HostTools.cmake), unless PANEL_PICTURE_BUILDER names one built already.
 #
 # Include this file at the top level: it enables the resource compiler on Windows.
 
 include_guard(GLOBAL)
-include(ExternalProject)
+include(${CMAKE_CURRENT_LIST_DIR}/HostTools.cmake)
 
 set(PANEL_PICTURE_BUILDER "" CACHE FILEPATH
     "A picture_builder program already built for this machine; empty builds one")
-set(_PANEL_PICTURE_BUILDER_SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR}/../tools/picture_builder)
 
 if(WIN32)
   enable_language(RC)
@@ -50,21 +48,11 @@ function(picture_builder_program exe_var depends_var)
   if(PANEL_PICTURE_BUILDER)
     set(${exe_var} ${PANEL_PICTURE_BUILDER} PARENT_SCOPE)
     set(${depends_var} ${PANEL_PICTURE_BUILDER} PARENT_SCOPE)
-    return()
+  else()
+    host_tool_program(picture_builder exe depends)
+    set(${exe_var} ${exe} PARENT_SCOPE)
+    set(${depends_var} ${depends} PARENT_SCOPE)
   endif()
-  set(binary_dir ${CMAKE_BINARY_DIR}/picture_builder)
-  set(exe ${binary_dir}/picture_builder${CMAKE_HOST_EXECUTABLE_SUFFIX})
-  if(NOT TARGET picture_builder_native)
-    ExternalProject_Add(picture_builder_native
-      SOURCE_DIR ${_PANEL_PICTURE_BUILDER_SOURCE_DIR}
-      BINARY_DIR ${binary_dir}
-      CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release
-      INSTALL_COMMAND ""
-      BUILD_ALWAYS ON
-      BUILD_BYPRODUCTS ${exe})
-  endif()
-  set(${exe_var} ${exe} PARENT_SCOPE)
-  set(${depends_var} picture_builder_native ${exe} PARENT_SCOPE)
 endfunction()
 
 function(add_picture_render output)

@@ -11,7 +11,7 @@
 #include "radio_backends/player_audio.h"
 #include "radio_backends/player_audio_inspect.h"
 #include "radio_backends/volume_rules.h"
-#include "radio_backends/wave_file.h"
+#include "sound_core/wave_sound.h"
 
 namespace {
 
@@ -37,13 +37,23 @@ protected:
     // The click's samples as 16-bit values at -5 dB (the conversions on the way may dither
     // by a few steps of 32768).
     static std::vector<int> expected_samples(const tune::Bytes& wave) {
-        WaveChunks chunks;
-        EXPECT_TRUE(wave_parse(wave.data(), wave.size(), &chunks));
+        sound_core::WaveSound sound;
+        EXPECT_TRUE(sound_core::parse_wave(wave.data(), wave.size(), &sound));
         std::vector<int> out;
-        for (uint32_t i = 0; i < chunks.samples_size; ++i)
-            out.push_back(int(std::lround((int(chunks.samples[i]) - 128) * 256 *
-                                          volume_amplitude(kClickVolume))));
+        for (uint8_t sample : sound.samples)
+            out.push_back(
+                int(std::lround((int(sample) - 128) * 256 * volume_amplitude(kClickVolume))));
         return out;
+    }
+    // Plays the click n times and checks that each play delivered the wave's samples.
+    void expect_clicks_of(const tune::Bytes& wave, int n) {
+        click_times(n);
+        click_release();
+        const std::vector<int16_t> samples = sandbox.samples_of("click.raw");
+        const std::vector<int> expected = expected_samples(wave);
+        ASSERT_EQ(samples.size(), n * expected.size());
+        for (size_t i = 0; i < samples.size(); ++i)
+            ASSERT_NEAR(samples[i], expected[i % expected.size()], 16) << "sample " << i;
     }
 
     AudioSandbox sandbox;
@@ -55,14 +65,19 @@ TEST_F(Click, EachClickPlaysTheWaveOnceAtMinusFiveDecibels) {
     resources.add("CLICK_RCD", wave);
     click_init(resources.instance());
     ASSERT_TRUE(state().click_ready);
-    click_times(3);
-    click_release();
-    const std::vector<int16_t> samples = sandbox.samples_of("click.raw");
-    const std::vector<int> expected = expected_samples(wave);
-    ASSERT_EQ(samples.size(), 3 * expected.size());
-    for (size_t i = 0; i < samples.size(); ++i)
-        ASSERT_NEAR(samples[i], expected[i % expected.size()], 16) << "sample " << i;
+    expect_clicks_of(wave, 3);
     EXPECT_EQ(state().clicks_played, 3);
+}
+
+// A wave cut short inside its data chunk still clicks, with the samples it holds.
+TEST_F(Click, AWaveCutShortPlaysTheSamplesItHolds) {
+    tune::Bytes cut = tune::click_wave();
+    cut.resize(120);  // 64 of the 127 samples
+    resources.add("CLICK_RCD", cut);
+    click_init(resources.instance());
+    ASSERT_TRUE(state().click_ready);
+    expect_clicks_of(cut, 2);
+    EXPECT_EQ(sandbox.samples_of("click.raw").size(), 2 * 64u);
 }
 
 TEST_F(Click, ResourceNamesCompareWithoutCase) {
@@ -90,7 +105,7 @@ TEST_F(Click, FileStandsInForAResourceThatIsNoWave) {
 
 TEST_F(Click, WithoutAUsableWaveEveryClickOperationIsHarmless) {
     tune::Bytes cut = tune::click_wave();
-    cut.resize(120);  // the data chunk cut short
+    cut.resize(52);  // the data chunk's header cut short: no samples at all
     resources.add("CLICK_RCD", cut);
     sandbox.write("CLICK_RCD", tune::Bytes{'R', 'I', 'F', 'F'});
     click_init(resources.instance());

@@ -15,7 +15,7 @@
 #include "radio_backends/player_audio.h"
 #include "radio_backends/player_audio_inspect.h"
 #include "radio_backends/volume_rules.h"
-#include "radio_backends/wave_file.h"
+#include "sound_core/wave_sound.h"
 #include "sound_files.h"
 
 namespace {
@@ -56,9 +56,9 @@ bool file_exists(const std::string& name) {
 }
 
 tune::Bytes wave_samples(const tune::Bytes& wave) {
-    WaveChunks chunks;
-    if (!wave_parse(wave.data(), wave.size(), &chunks)) return {};
-    return tune::Bytes(chunks.samples, chunks.samples + chunks.samples_size);
+    sound_core::WaveChunks chunks;
+    if (!sound_core::find_wave_chunks(wave.data(), wave.size(), &chunks)) return {};
+    return tune::Bytes(chunks.data, chunks.data + chunks.data_size);
 }
 
 // The bytes now in the click buffer, read through a lock of the whole buffer.
@@ -127,9 +127,17 @@ void test_click(const tune::Bytes& resource_click) {
     Sleep(100);
     click_release();
 
-    section("no usable click wave: every click operation is harmless");
+    section("a click wave cut short inside its data: the samples it holds");
     tune::Bytes cut = tune::click_wave();
     cut.resize(100);
+    write_file("CLICK_RCD", cut);
+    click_init(GetModuleHandleA("kernel32.dll"));
+    CHECK(state().click_ready);
+    check_click_buffer(tune::Bytes(cut.begin() + 56, cut.end()));  // 44 of the 127 samples
+    click_release();
+
+    section("no usable click wave: every click operation is harmless");
+    cut.resize(52);  // the data chunk's header cut short
     write_file("CLICK_RCD", cut);
     click_init(GetModuleHandleA("kernel32.dll"));
     CHECK(!state().click_ready);

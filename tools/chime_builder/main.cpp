@@ -70,11 +70,8 @@ int main(int argc, char** argv) {
         peak = std::fmax(peak, std::fabs(value));
     }
 
-    sound_core::WaveSound chime;
-    chime.format = sound_core::SampleFormat::signed16;
-    chime.channels = 1;
-    chime.rate = kRate;
-    chime.frame_bytes = 2;
+    sound_core::WaveSound chime =
+        sound_core::empty_wave_sound(sound_core::SampleFormat::signed16, 1, kRate);
     chime.samples.reserve(frames * 2);
     for (double value : wave) {
         const auto sample = static_cast<int16_t>(std::lround(value / peak * kPeak * 32767));

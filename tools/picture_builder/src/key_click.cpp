@@ -8,13 +8,13 @@
 #include <cstdint>
 
 #include "data_generators.h"
-#include "wave_file.h"
+#include "sound_core/wave_sound.h"
 
 namespace picture_builder {
 
 namespace {
 
-constexpr PcmFormat kFormat = {.channels = 1, .samples_per_second = 22050, .bits_per_sample = 8};
+constexpr int kRate = 22050;  // samples a second, one channel of 8 bits
 constexpr int kSamples = 127;
 constexpr int kSilence = 128;      // 8-bit PCM is unsigned, centred on 128
 constexpr double kPeak = 104;      // of the 127 steps either side of silence
@@ -34,7 +34,7 @@ double next_noise(uint32_t& state) {
 }
 
 double envelope(int n) {
-    const double t = double(n) / kFormat.samples_per_second;
+    const double t = double(n) / kRate;
     double level = std::exp(-t / kDecaySeconds);
     if (n < kRiseSamples) level *= double(n) / kRiseSamples;
     const int left = kSamples - 1 - n;
@@ -45,18 +45,20 @@ double envelope(int n) {
 }  // namespace
 
 std::vector<uint8_t> make_key_click() {
-    std::vector<uint8_t> samples;
+    sound_core::WaveSound click =
+        sound_core::empty_wave_sound(sound_core::SampleFormat::unsigned8, 1, kRate);
+    std::vector<uint8_t>& samples = click.samples;
     samples.reserve(kSamples);
     uint32_t noise_state = 0x6b43a9b5u;
     for (int n = 0; n < kSamples; ++n) {
-        const double t = double(n) / kFormat.samples_per_second;
+        const double t = double(n) / kRate;
         const double sound = kCapShare * std::sin(2 * M_PI * kCapHertz * t) +
                              kPanelShare * std::sin(2 * M_PI * kPanelHertz * t + 0.6) +
                              kNoiseShare * next_noise(noise_state);
         const long value = kSilence + std::lround(kPeak * envelope(n) * sound);
         samples.push_back(static_cast<uint8_t>(std::clamp(value, 0L, 255L)));
     }
-    return wave_file(kFormat, samples);
+    return sound_core::wave_file_bytes(click, sound_core::FactChunk::frame_count);
 }
 
 }  // namespace picture_builder

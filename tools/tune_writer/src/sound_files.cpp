@@ -4,21 +4,13 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "sound_core/wave_sound.h"
+
 namespace tune {
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-
-void put_u16(Bytes& out, uint32_t v) {
-    out.push_back(v & 0xff);
-    out.push_back((v >> 8) & 0xff);
-}
-
-void put_u32(Bytes& out, uint32_t v) {
-    put_u16(out, v & 0xffff);
-    put_u16(out, v >> 16);
-}
 
 void put_bytes(Bytes& out, std::initializer_list<uint8_t> bytes) {
     for (uint8_t byte : bytes) out.push_back(byte);
@@ -42,41 +34,6 @@ void put_vlq(Bytes& out, uint32_t v) {
     } while (v != 0);
     while (count > 1) out.push_back(bytes[--count] | 0x80);
     out.push_back(bytes[0]);
-}
-
-// A RIFF WAVE file around a format record and sample bytes; an odd data chunk gets its pad.
-Bytes riff_wave(const Bytes& format, const Bytes* fact, const Bytes& data) {
-    Bytes out;
-    put_id(out, "RIFF");
-    put_u32(out, 0);  // filled in below
-    put_id(out, "WAVE");
-    put_id(out, "fmt ");
-    put_u32(out, uint32_t(format.size()));
-    out.insert(out.end(), format.begin(), format.end());
-    if (fact != nullptr) {
-        put_id(out, "fact");
-        put_u32(out, uint32_t(fact->size()));
-        out.insert(out.end(), fact->begin(), fact->end());
-    }
-    put_id(out, "data");
-    put_u32(out, uint32_t(data.size()));
-    out.insert(out.end(), data.begin(), data.end());
-    if (data.size() % 2 == 1) out.push_back(0);
-    const uint32_t riff_size = uint32_t(out.size() - 8);
-    for (int i = 0; i < 4; ++i) out[4 + i] = (riff_size >> (8 * i)) & 0xff;
-    return out;
-}
-
-Bytes pcm_format(int channels, int sample_rate, int bits) {
-    Bytes format;
-    const int block = channels * bits / 8;
-    put_u16(format, 1);
-    put_u16(format, channels);
-    put_u32(format, sample_rate);
-    put_u32(format, sample_rate * block);
-    put_u16(format, block);
-    put_u16(format, bits);
-    return format;
 }
 
 }  // namespace
@@ -108,10 +65,14 @@ std::vector<int16_t> render(const Tune& tune, int sample_rate) {
 }
 
 Bytes wave_file(const std::vector<int16_t>& samples, int sample_rate, int channels) {
-    Bytes data;
-    data.reserve(samples.size() * 2);
-    for (int16_t sample : samples) put_u16(data, uint16_t(sample));
-    return riff_wave(pcm_format(channels, sample_rate, 16), nullptr, data);
+    sound_core::WaveSound sound =
+        sound_core::empty_wave_sound(sound_core::SampleFormat::signed16, channels, sample_rate);
+    sound.samples.reserve(samples.size() * 2);
+    for (int16_t sample : samples) {
+        sound.samples.push_back(uint16_t(sample) & 0xff);
+        sound.samples.push_back(uint16_t(sample) >> 8);
+    }
+    return sound_core::wave_file_bytes(sound);
 }
 
 Bytes midi_file(const Tune& tune) {
@@ -152,15 +113,14 @@ Bytes midi_file(const Tune& tune) {
 Bytes click_wave() {
     constexpr int kRate = 22050;
     constexpr int kSamples = 127;
-    Bytes data;
+    sound_core::WaveSound click =
+        sound_core::empty_wave_sound(sound_core::SampleFormat::unsigned8, 1, kRate);
     for (int i = 0; i < kSamples; ++i) {
         const double t = double(i) / kRate;
         const double value = std::exp(-t / 0.0012) * std::sin(2 * kPi * 3000 * t);
-        data.push_back(uint8_t(std::lround(128 + 110 * value)));
+        click.samples.push_back(uint8_t(std::lround(128 + 110 * value)));
     }
-    Bytes fact;
-    put_u32(fact, kSamples);
-    return riff_wave(pcm_format(1, kRate, 8), &fact, data);
+    return sound_core::wave_file_bytes(click, sound_core::FactChunk::frame_count);
 }
 
 }  // namespace tune

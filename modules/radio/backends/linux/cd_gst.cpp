@@ -9,12 +9,14 @@
 #include <unistd.h>
 
 #include "../common/audio_status.h"
-#include "gst_support.h"
 #include "linux_backends.h"
 #include "radio_backends/player_audio.h"
 #include "radio_backends/volume_rules.h"
+#include "sound_core/gstreamer_output.h"
 
 namespace {
+
+using sound_core::pipeline_set_state_async;
 
 // The CD line's volume control on Linux: the CD pipeline's own volume, on a 16-bit scale
 // like the Windows mixer's line controls.
@@ -49,7 +51,7 @@ void apply_level() {
 }
 
 void start_track(int track) {
-    pipeline_release_async(&cd.pipeline);
+    sound_core::pipeline_release_async(&cd.pipeline);
     cd.track = 0;
     audio_status.cd_track = 0;
     if (!cd.ready || track < 1 || track > 99) return;
@@ -57,8 +59,8 @@ void start_track(int track) {
     if (playbin == nullptr) return;
     char uri[32];
     snprintf(uri, sizeof uri, "cdda://%d", track);
-    g_object_set(playbin, "uri", uri, "flags", kPlaybinAudioOnly, nullptr);
-    if (GstElement* sink = sink_from_environment("RADIO_CD_SINK"))
+    g_object_set(playbin, "uri", uri, "flags", sound_core::kPlaybinAudioOnly, nullptr);
+    if (GstElement* sink = sound_core::sink_from_environment("RADIO_CD_SINK"))
         g_object_set(playbin, "audio-sink", sink, nullptr);
     g_signal_connect(playbin, "source-setup", G_CALLBACK(on_source_setup), nullptr);
     cd.pipeline = playbin;
@@ -96,7 +98,8 @@ extern "C" void cd_open(void) {
     // Without a drive, GStreamer need not be asked about a CD source.
     const char* drive = find_drive();
     if (drive == nullptr) return;
-    if (!gst_available() || !gst_uri_protocol_is_supported(GST_URI_SRC, "cdda")) return;
+    if (!sound_core::gstreamer_ready()) return;
+    if (!gst_uri_protocol_is_supported(GST_URI_SRC, "cdda")) return;
     snprintf(cd.device, sizeof cd.device, "%s", drive);
     cd.ready = true;
     audio_status.cd_ready = 1;

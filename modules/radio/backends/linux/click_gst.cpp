@@ -13,30 +13,32 @@
 #include <gst/app/gstappsrc.h>
 
 #include <atomic>
+#include <iterator>
 #include <vector>
 
 #include "../common/audio_status.h"
-#include "gst_support.h"
 #include "linux_backends.h"
 #include "module_resources.h"
 #include "radio_backends/player_audio.h"
 #include "radio_backends/volume_rules.h"
-#include "radio_backends/wave_file.h"
+#include "sound_core/gstreamer_output.h"
+#include "sound_core/wave_sound.h"
 
 namespace {
 
+using sound_core::pipeline_release;
+
 constexpr const char* kClickName = "CLICK_RCD";
 
-// The click's wave, as read from the resource or the file.
-struct ClickWave {
-    WaveFormat format{};
-    const char* sample_format = nullptr;
-    std::vector<unsigned char> samples;  // whole frames only
-};
+// appsrc ! audioconvert ! volume ! audioconvert ! audioresample ! sink
+constexpr const char* kClickElements[] = {"appsrc", "audioconvert", "volume", "audioconvert",
+                                          "audioresample"};
+constexpr size_t kSourceElement = 0;
+constexpr size_t kVolumeElement = 2;
 
 struct Click {
     PlayerModuleInstance instance = nullptr;
-    ClickWave wave;
+    sound_core::WaveSound wave;  // as read from the resource or the file, until it is played
     GstElement* pipeline = nullptr;
     GstElement* source = nullptr;  // appsrc inside the pipeline
     GstBuffer* samples = nullptr;
@@ -65,35 +67,41 @@ void drop_click() {
     audio_status.click_ready = 0;
 }
 
-// The sound devices the click tries, in order, when the environment names no sink: the same
-// as the panel's other sounds play on.
-constexpr const char* kClickSinks[] = {"pulsesink", "alsasink"};
-
-GstElement* make_click_pipeline(const WaveFormat& format, const char* sample_format, GstElement* sink);
-
-// The wave's pipeline into `sink` (which it takes), playing; null when it cannot play.
-GstElement* playing_into(GstElement* sink) {
-    if (sink == nullptr) return nullptr;
-    GstElement* pipeline = make_click_pipeline(click.wave.format, click.wave.sample_format, sink);
-    if (pipeline != nullptr && gst_element_set_state(pipeline, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE)
-        pipeline_release(&pipeline);
+// The click's pipeline into `sink`, which it takes; null when an element is missing or they
+// do not link. *source is its appsrc.
+GstElement* make_click_pipeline(GstElement* sink, GstElement** source) {
+    GstElement* elements[std::size(kClickElements)];
+    GstElement* pipeline = sound_core::pipeline_into_sink("click", kClickElements, sink, elements);
+    if (pipeline == nullptr) return nullptr;
+    *source = elements[kSourceElement];
+    GstCaps* caps = sound_core::raw_audio_caps(click.wave);
+    g_object_set(*source, "caps", caps, "is-live", TRUE, "format", GST_FORMAT_TIME,
+                 "do-timestamp", TRUE, "min-latency", gint64(0), nullptr);
+    gst_caps_unref(caps);
+    g_object_set(elements[kVolumeElement], "volume", volume_amplitude(kClickVolume), nullptr);
     return pipeline;
 }
 
-// Starts GStreamer, makes the pipeline from the wave into the first sink that opens and
-// brings it to playing.
-bool start_pipeline() {
-    if (!gst_available()) return false;
-    GstElement* pipeline = nullptr;
-    if (GstElement* sink = sink_from_environment("RADIO_CLICK_SINK")) {
-        pipeline = playing_into(sink);
-    } else {
-        for (const char* factory : kClickSinks)
-            if ((pipeline = playing_into(gst_element_factory_make(factory, nullptr))) != nullptr) break;
-    }
+// The wave's pipeline into `sink` (which it takes), brought to playing; false when it cannot
+// play there.
+bool play_into(GstElement* sink) {
+    GstElement* source = nullptr;
+    GstElement* pipeline = make_click_pipeline(sink, &source);
     if (pipeline == nullptr) return false;
+    if (gst_element_set_state(pipeline, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
+        pipeline_release(&pipeline);
+        return false;
+    }
     click.pipeline = pipeline;
-    click.source = gst_bin_get_by_name(GST_BIN(pipeline), "click-source");
+    click.source = GST_ELEMENT(gst_object_ref(source));
+    return true;
+}
+
+// Starts GStreamer and brings the click's pipeline to playing on the panel's audio output:
+// the sink RADIO_CLICK_SINK describes, or else the first of PulseAudio and ALSA that opens.
+bool start_pipeline() {
+    if (!sound_core::gstreamer_ready()) return false;
+    if (!sound_core::start_on_audio_output("RADIO_CLICK_SINK", play_into)) return false;
     click.samples = gst_buffer_new_memdup(click.wave.samples.data(), click.wave.samples.size());
     click.wave.samples = {};
     return true;
@@ -115,72 +123,9 @@ void finish_starting(bool wait) {
     if (!click.start_succeeded) drop_click();
 }
 
-// The raw audio format GStreamer names for a PCM wave format, or null when the click
-// cannot be played as it is.
-const char* raw_format(const WaveFormat& format) {
-    if (format.format_tag != 1) return nullptr;
-    if (format.channels < 1 || format.channels > 2) return nullptr;
-    if (format.samples_per_second < 1000 || format.samples_per_second > 192000) return nullptr;
-    if (format.block_align != format.channels * (format.bits_per_sample / 8)) return nullptr;
-    switch (format.bits_per_sample) {
-    case 8: return "U8";
-    case 16: return "S16LE";
-    case 24: return "S24LE";
-    case 32: return "S32LE";
-    default: return nullptr;
-    }
-}
-
-// The click's pipeline into `sink`, which it takes; null when an element is missing or they
-// do not link.
-GstElement* make_click_pipeline(const WaveFormat& format, const char* sample_format, GstElement* sink) {
-    GstElement* pipeline = gst_pipeline_new("click");
-    GstElement* source = gst_element_factory_make("appsrc", "click-source");
-    GstElement* convert_in = gst_element_factory_make("audioconvert", nullptr);
-    GstElement* volume = gst_element_factory_make("volume", nullptr);
-    GstElement* convert_out = gst_element_factory_make("audioconvert", nullptr);
-    GstElement* resample = gst_element_factory_make("audioresample", nullptr);
-    GstElement* parts[] = {source, convert_in, volume, convert_out, resample, sink};
-    bool complete = pipeline != nullptr;
-    for (GstElement* part : parts) complete = complete && part != nullptr;
-    if (!complete) {
-        for (GstElement* part : parts)
-            if (part != nullptr) gst_object_unref(part);
-        if (pipeline != nullptr) gst_object_unref(pipeline);
-        return nullptr;
-    }
-    gst_bin_add_many(GST_BIN(pipeline), source, convert_in, volume, convert_out, resample, sink,
-                     nullptr);
-    if (!gst_element_link_many(source, convert_in, volume, convert_out, resample, sink,
-                               nullptr)) {
-        gst_object_unref(pipeline);
-        return nullptr;
-    }
-    GstCaps* caps = gst_caps_new_simple(
-        "audio/x-raw", "format", G_TYPE_STRING, sample_format, "rate", G_TYPE_INT,
-        int(format.samples_per_second), "channels", G_TYPE_INT, int(format.channels), "layout",
-        G_TYPE_STRING, "interleaved", nullptr);
-    g_object_set(source, "caps", caps, "is-live", TRUE, "format", GST_FORMAT_TIME,
-                 "do-timestamp", TRUE, "min-latency", gint64(0), nullptr);
-    gst_caps_unref(caps);
-    g_object_set(volume, "volume", volume_amplitude(kClickVolume), nullptr);
-    return pipeline;
-}
-
 // Reads the click from a wave; false when the wave is no click we can play.
 bool load_click(const unsigned char* bytes, size_t size) {
-    WaveChunks chunks;
-    if (!wave_parse(bytes, size, &chunks)) return false;
-    WaveFormat format;
-    wave_format_read(&chunks, &format);
-    const char* sample_format = raw_format(format);
-    if (sample_format == nullptr) return false;
-    const uint32_t whole_frames = chunks.samples_size - chunks.samples_size % format.block_align;
-    if (whole_frames == 0) return false;
-    click.wave.format = format;
-    click.wave.sample_format = sample_format;
-    click.wave.samples.assign(chunks.samples, chunks.samples + whole_frames);
-    return true;
+    return sound_core::parse_wave(bytes, size, &click.wave);
 }
 
 // Starts the pipeline for the wave read, on a thread of its own when one can be had.

@@ -6,15 +6,23 @@
 #include <string.h>
 #include <unistd.h>
 
+#include <string>
+
 #include "../common/audio_status.h"
 #include "../common/path_list.h"
-#include "gst_support.h"
 #include "linux_backends.h"
 #include "module_resources.h"
 #include "radio_backends/player_audio.h"
 #include "radio_backends/volume_rules.h"
+#include "sound_core/gstreamer_output.h"
+#include "sound_core/sound_path.h"
 
 namespace {
+
+using sound_core::gstreamer_ready;
+using sound_core::kPlaybinAudioOnly;
+using sound_core::pipeline_release;
+using sound_core::sink_from_environment;
 
 constexpr GstClockTime kProbeTimeout = 10 * GST_SECOND;
 
@@ -27,13 +35,6 @@ struct Media {
     PathList accepted = {};   // the paths media_probe accepted, which the player holds on to
 };
 Media media;
-
-// The player names files the Windows way (".\Sound\song0.wav"): '\' becomes '/'.
-void local_path(const char* path, char (&out)[kPathCapacity]) {
-    size_t i = 0;
-    for (; path[i] != '\0' && i + 1 < kPathCapacity; ++i) out[i] = path[i] == '\\' ? '/' : path[i];
-    out[i] = '\0';
-}
 
 // A playbin for a local file, audio only, into the given sink (null: the default one).
 GstElement* make_playbin(const char* file, GstElement* sink) {
@@ -59,7 +60,7 @@ GstElement* make_playbin(const char* file, GstElement* sink) {
 // True when a pipeline decodes an audio stream from the file: it must reach the paused
 // state (every element linked, the first samples decoded) with at least one audio stream.
 bool decodes_audio(const char* file) {
-    if (!gst_available()) return false;
+    if (!gstreamer_ready()) return false;
     GstElement* probe = make_playbin(file, gst_element_factory_make("fakesink", nullptr));
     if (probe == nullptr) return false;
     bool decodes = false;
@@ -132,21 +133,20 @@ extern "C" const char* media_probe(const char* path) {
         delete_last_temporary();  // a copy that does not play is no use to anyone
         return nullptr;
     }
-    char file[kPathCapacity];
-    local_path(path, file);
+    // The player names files the Windows way (".\Sound\song0.wav").
+    const std::string file = sound_core::resolve_sound_path(path);
     // A song that is not there needs no pipeline to be turned down.
-    if (access(file, R_OK) != 0) return nullptr;
-    return decodes_audio(file) ? path_list_keep(&media.accepted, path) : nullptr;
+    if (access(file.c_str(), R_OK) != 0) return nullptr;
+    return decodes_audio(file.c_str()) ? path_list_keep(&media.accepted, path) : nullptr;
 }
 
 extern "C" void media_play(const char* path) {
     drop_pipeline();
     media.playing = 0;
     audio_status.playing = 0;
-    if (path == nullptr || !gst_available()) return;  // no song: play nothing
-    char file[kPathCapacity];
-    local_path(path, file);
-    media.pipeline = make_playbin(file, sink_from_environment("RADIO_MEDIA_SINK"));
+    if (path == nullptr || !gstreamer_ready()) return;  // no song: play nothing
+    media.pipeline = make_playbin(sound_core::resolve_sound_path(path).c_str(),
+                                  sink_from_environment("RADIO_MEDIA_SINK"));
     if (media.pipeline == nullptr) return;
     apply_volume();
     if (gst_element_set_state(media.pipeline, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {

@@ -9,9 +9,11 @@
 #include "module_resources.h"
 #include "radio_backends/player_audio.h"
 #include "radio_backends/volume_rules.h"
-#include "radio_backends/wave_file.h"
+#include "sound_core/wave_sound.h"
 
 namespace {
+
+using sound_core::WaveChunks;
 
 constexpr const char* kClickName = "CLICK_RCD";
 // Static buffer; frequency, pan and volume control; current-position reporting of the
@@ -56,7 +58,7 @@ void make_buffer(const WaveChunks& chunks) {
     memset(&description, 0, sizeof description);
     description.dwSize = sizeof description;
     description.dwFlags = kClickBufferFlags;
-    description.dwBufferBytes = chunks.samples_size;
+    description.dwBufferBytes = chunks.data_size;
     description.lpwfxFormat = &record.format;
     IDirectSoundBuffer* buffer = nullptr;
     if (FAILED(click.device->CreateSoundBuffer(&description, &buffer, nullptr)) || buffer == nullptr)
@@ -64,16 +66,16 @@ void make_buffer(const WaveChunks& chunks) {
     void* first = nullptr;
     void* second = nullptr;
     DWORD first_size = 0, second_size = 0;
-    if (FAILED(buffer->Lock(0, chunks.samples_size, &first, &first_size, &second, &second_size, 0))) {
+    if (FAILED(buffer->Lock(0, chunks.data_size, &first, &first_size, &second, &second_size, 0))) {
         buffer->Release();
         return;
     }
-    const DWORD size = chunks.samples_size;
+    const DWORD size = chunks.data_size;
     const DWORD into_first = first_size < size ? first_size : size;
-    memcpy(first, chunks.samples, into_first);
+    memcpy(first, chunks.data, into_first);
     if (second != nullptr && second_size > 0 && into_first < size) {
         const DWORD rest = size - into_first;
-        memcpy(second, chunks.samples + into_first, rest < second_size ? rest : second_size);
+        memcpy(second, chunks.data + into_first, rest < second_size ? rest : second_size);
     }
     buffer->Unlock(first, first_size, second, second_size);
     buffer->SetVolume(volume_bounded(kClickVolume));
@@ -82,7 +84,7 @@ void make_buffer(const WaveChunks& chunks) {
 
 bool make_buffer_from(const unsigned char* bytes, size_t size) {
     WaveChunks chunks;
-    if (!wave_parse(bytes, size, &chunks) || chunks.samples_size == 0) return false;
+    if (!sound_core::find_wave_chunks(bytes, size, &chunks) || chunks.data_size == 0) return false;
     make_buffer(chunks);
     return click.buffer != nullptr;
 }

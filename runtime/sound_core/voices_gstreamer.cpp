@@ -11,19 +11,20 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
-#include <cstdlib>
+#include <iterator>
 #include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
 
+#include "sound_core/gstreamer_output.h"
 #include "sound_core/voices.h"
 
 namespace sound_core {
 namespace {
 
 constexpr const char* kSinkVariable = "PANEL_AUDIO_SINK";
-constexpr const char* kDefaultSinks[] = {"pulsesink", "alsasink"};
+constexpr const char* kVoiceElements[] = {"appsrc", "audioconvert", "audioresample"};
 
 // The samples go out in pieces of this length: a sink then plays them at the pace of their
 // time stamps, and a stop does not wait for a whole sound to drain.
@@ -56,17 +57,6 @@ struct Voices {
 Voices& voices() {
     static Voices* all = new Voices;
     return *all;
-}
-
-const char* caps_format(SampleFormat format) {
-    switch (format) {
-        case SampleFormat::unsigned8: return "U8";
-        case SampleFormat::signed16: return "S16LE";
-        case SampleFormat::signed24: return "S24LE";
-        case SampleFormat::signed32: return "S32LE";
-        case SampleFormat::float32: return "F32LE";
-    }
-    return "S16LE";
 }
 
 void release(Voice* voice) {
@@ -142,40 +132,13 @@ void on_need_data(GstAppSrc* source, guint, gpointer data) {
     gst_app_src_push_buffer(source, piece);
 }
 
-GstElement* make_sink(const char* description, const char* factory) {
-    if (description != nullptr) {
-        GError* error = nullptr;
-        GstElement* sink = gst_parse_bin_from_description(description, TRUE, &error);
-        if (error != nullptr) {
-            g_error_free(error);
-            if (sink != nullptr) gst_object_unref(sink);
-            return nullptr;
-        }
-        return sink;
-    }
-    return gst_element_factory_make(factory, nullptr);
-}
-
 // A pipeline from the sound's samples into `sink`, which it takes; null when one of the
 // elements is missing or they do not link.
 Voice* build_voice(const WaveSound& sound, const std::string& tag, bool repeat, GstElement* sink) {
-    GstElement* pipeline = gst_pipeline_new(nullptr);
-    GstElement* source = gst_element_factory_make("appsrc", nullptr);
-    GstElement* convert = gst_element_factory_make("audioconvert", nullptr);
-    GstElement* resample = gst_element_factory_make("audioresample", nullptr);
-    GstElement* parts[] = {source, convert, resample, sink};
-    bool complete = true;
-    for (GstElement* part : parts) {
-        if (part == nullptr) {
-            complete = false;
-        } else {
-            gst_bin_add(GST_BIN(pipeline), part);
-        }
-    }
-    if (!complete || !gst_element_link_many(source, convert, resample, sink, nullptr)) {
-        gst_object_unref(pipeline);
-        return nullptr;
-    }
+    GstElement* elements[std::size(kVoiceElements)];
+    GstElement* pipeline = pipeline_into_sink(nullptr, kVoiceElements, sink, elements);
+    if (pipeline == nullptr) return nullptr;
+    GstElement* source = elements[0];
 
     auto* voice = new Voice;
     voice->pipeline = pipeline;
@@ -187,10 +150,7 @@ Voice* build_voice(const WaveSound& sound, const std::string& tag, bool repeat, 
     voice->repeat = repeat;
     voice->tag = tag;
 
-    GstCaps* caps = gst_caps_new_simple(
-        "audio/x-raw", "format", G_TYPE_STRING, caps_format(sound.format), "rate", G_TYPE_INT,
-        sound.rate, "channels", G_TYPE_INT, sound.channels, "layout", G_TYPE_STRING,
-        "interleaved", nullptr);
+    GstCaps* caps = raw_audio_caps(sound);
     g_object_set(source, "caps", caps, "format", GST_FORMAT_TIME, nullptr);
     gst_caps_unref(caps);
     GstAppSrcCallbacks callbacks{};
@@ -226,58 +186,42 @@ bool start(Voice* voice) {
     return plays;
 }
 
-// GStreamer started once, perhaps early on a thread of its own (prepare_audio).
-struct AudioStart {
-    std::once_flag once;
-    bool ready = false;
+// prepare_audio's thread, joined before the library is unloaded.
+struct EarlyStart {
     std::mutex lock;
-    std::thread early;  // prepare_audio's thread, joined before the library is unloaded
+    std::thread thread;
 
-    ~AudioStart() {
-        if (early.joinable()) early.join();
+    ~EarlyStart() {
+        if (thread.joinable()) thread.join();
     }
 };
 
-AudioStart& audio_start() {
-    static AudioStart start;
+EarlyStart& early_start() {
+    static EarlyStart start;
     return start;
 }
 
 }  // namespace
 
-bool audio_ready() {
-    AudioStart& start = audio_start();
-    std::call_once(start.once, [&start] { start.ready = gst_init_check(nullptr, nullptr, nullptr); });
-    return start.ready;
-}
+bool audio_ready() { return gstreamer_ready(); }
 
 void prepare_audio() {
-    AudioStart& start = audio_start();
+    EarlyStart& start = early_start();
     std::lock_guard<std::mutex> hold(start.lock);
-    if (start.early.joinable()) return;
+    if (start.thread.joinable()) return;
     try {
-        start.early = std::thread([] { audio_ready(); });
+        start.thread = std::thread([] { gstreamer_ready(); });
     } catch (const std::system_error&) {
-        audio_ready();  // no thread to be had: ready it here
+        gstreamer_ready();  // no thread to be had: ready it here
     }
 }
 
 bool voice_start(const WaveSound& sound, const std::string& tag, bool repeat) {
-    if (sound.frames() == 0 || !audio_ready()) return false;
-    const char* description = std::getenv(kSinkVariable);
-    if (description != nullptr && *description != '\0') {
-        GstElement* sink = make_sink(description, nullptr);
-        if (sink == nullptr) return false;
+    if (sound.frames() == 0 || !gstreamer_ready()) return false;
+    return start_on_audio_output(kSinkVariable, [&](GstElement* sink) {
         Voice* voice = build_voice(sound, tag, repeat, sink);
         return voice != nullptr && start(voice);
-    }
-    for (const char* factory : kDefaultSinks) {
-        GstElement* sink = make_sink(nullptr, factory);
-        if (sink == nullptr) continue;
-        Voice* voice = build_voice(sound, tag, repeat, sink);
-        if (voice != nullptr && start(voice)) return true;
-    }
-    return false;
+    });
 }
 
 int voices_stop(const std::string& tag) {

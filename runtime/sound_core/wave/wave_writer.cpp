@@ -1,5 +1,5 @@
-// Writing sounds as RIFF WAVE files. Stands alone (no other part of the sound core) so that
-// the build-time chime builder can compile it too.
+// Writing sounds as RIFF WAVE files: the chime, the demo songs and the player's click are
+// made with it at build time.
 #include <cstdio>
 
 #include "sound_core/wave_sound.h"
@@ -23,13 +23,14 @@ void put_id(std::vector<uint8_t>& out, const char* id) {
 
 }  // namespace
 
-std::vector<uint8_t> wave_file_bytes(const WaveSound& sound) {
+std::vector<uint8_t> wave_file_bytes(const WaveSound& sound, FactChunk fact) {
     const uint32_t data_size = static_cast<uint32_t>(sound.samples.size());
     const uint32_t padding = data_size & 1;
+    const uint32_t fact_chunk_size = fact == FactChunk::frame_count ? 8 + 4 : 0;
     std::vector<uint8_t> out;
-    out.reserve(44 + data_size + padding);
+    out.reserve(44 + fact_chunk_size + data_size + padding);
     put_id(out, "RIFF");
-    put32(out, 4 + (8 + 16) + (8 + data_size + padding));
+    put32(out, 4 + (8 + 16) + fact_chunk_size + (8 + data_size + padding));
     put_id(out, "WAVE");
     put_id(out, "fmt ");
     put32(out, 16);
@@ -39,6 +40,11 @@ std::vector<uint8_t> wave_file_bytes(const WaveSound& sound) {
     put32(out, static_cast<uint32_t>(sound.rate * sound.frame_bytes));
     put16(out, static_cast<uint32_t>(sound.frame_bytes));
     put16(out, static_cast<uint32_t>(sound.bits()));
+    if (fact == FactChunk::frame_count) {
+        put_id(out, "fact");
+        put32(out, 4);
+        put32(out, static_cast<uint32_t>(sound.frames()));
+    }
     put_id(out, "data");
     put32(out, data_size);
     out.insert(out.end(), sound.samples.begin(), sound.samples.end());
@@ -46,8 +52,8 @@ std::vector<uint8_t> wave_file_bytes(const WaveSound& sound) {
     return out;
 }
 
-bool write_wave_file(const std::string& path, const WaveSound& sound) {
-    const std::vector<uint8_t> bytes = wave_file_bytes(sound);
+bool write_wave_file(const std::string& path, const WaveSound& sound, FactChunk fact) {
+    const std::vector<uint8_t> bytes = wave_file_bytes(sound, fact);
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) return false;
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
