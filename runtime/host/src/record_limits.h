@@ -1,6 +1,7 @@
 // What the host accepts of a module's records: the header generations it knows, and how far
-// it reads lists and texts that come from module code. A record beyond these limits is
-// treated as corrupt: checked when the module is loaded, and read no further when it is used.
+// it reads the lists and texts that come from module code. Whatever runs past these limits is
+// treated as corrupt and read no further; a module with a gauge header of another generation,
+// or whose gauge table or a gauge's name runs past them, is refused when it is loaded.
 #pragma once
 
 #include <cstddef>

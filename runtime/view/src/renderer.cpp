@@ -298,7 +298,7 @@ cairo_matrix_t placed_at(const cairo_matrix_t& matrix, double x, double y) {
 
 // The device pixels a picture sampled under its own matrix can reach, within the clip when
 // one is given; none when they hold no pixel.
-std::optional<PixelBox> sampled_room(const cairo_matrix_t& placed, const Picture& picture, const ClipRect* clip) {
+std::optional<PixelBox> sampled_box(const cairo_matrix_t& placed, const Picture& picture, const ClipRect* clip) {
     double box[4];
     device_box(placed, 0, 0, picture.part_width, picture.part_height, box);
     if (clip != nullptr) {
@@ -323,26 +323,26 @@ bool same_clip(const std::optional<ClipRect>& kept, const ClipRect* clip) {
 }
 
 // Draws the picture, placed at (x, y) under `matrix`, through cairo onto `into`, whose (0, 0)
-// is the device pixel (room.left, room.top); `clear` clears the room first.
+// is the device pixel (box.left, box.top); `clear` clears the box first.
 void draw_through_cairo(cairo_surface_t* into, bool clear, const Picture& picture, cairo_filter_t filter,
-                        const cairo_matrix_t& matrix, double x, double y, const PixelBox& room,
+                        const cairo_matrix_t& matrix, double x, double y, const PixelBox& box,
                         const ClipRect* clip) {
     const CairoHandle own(cairo_create(into));
     cairo_t* cr = own.get();
     if (clear) {
         cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-        cairo_rectangle(cr, 0, 0, room.width, room.height);
+        cairo_rectangle(cr, 0, 0, box.width, box.height);
         cairo_fill(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     }
     if (clip != nullptr) {
-        cairo_translate(cr, -room.left, -room.top);
+        cairo_translate(cr, -box.left, -box.top);
         cairo_transform(cr, &clip->matrix);
         cairo_rectangle(cr, clip->x, clip->y, clip->width, clip->height);
         cairo_clip(cr);
         cairo_identity_matrix(cr);
     }
-    cairo_translate(cr, -room.left, -room.top);
+    cairo_translate(cr, -box.left, -box.top);
     cairo_transform(cr, &matrix);
     cairo_set_source_surface(cr, picture.surface.get(), x, y);
     cairo_pattern_set_filter(cairo_get_source(cr), filter);
@@ -373,12 +373,12 @@ void GaugeRenderer::paint_sampled(cairo_t* cr, const SampledKey& key, const Pict
     cairo_matrix_t matrix;
     cairo_get_matrix(cr, &matrix);
     const cairo_matrix_t placed = placed_at(matrix, x, y);
-    const std::optional<PixelBox> room = sampled_room(placed, picture, clip);
-    if (!room) return;
+    const std::optional<PixelBox> box = sampled_box(placed, picture, clip);
+    if (!box) return;
     SampledDraw& kept = sampled_[key];
-    if (!kept.current(picture, filter, placed, clip)) kept.sample(picture, filter, matrix, x, y, *room, clip);
+    if (!kept.current(picture, filter, placed, clip)) kept.sample(picture, filter, matrix, x, y, *box, clip);
     kept.in_layer = drawing_layer_;
-    kept.copy_onto(cr, *room);
+    kept.copy_onto(cr, *box);
 }
 
 bool GaugeRenderer::SampledDraw::current(const Picture& shown, cairo_filter_t shown_filter,
@@ -388,15 +388,15 @@ bool GaugeRenderer::SampledDraw::current(const Picture& shown, cairo_filter_t sh
 }
 
 void GaugeRenderer::SampledDraw::sample(const Picture& shown, cairo_filter_t shown_filter,
-                                        const cairo_matrix_t& shown_matrix, double x, double y, const PixelBox& room,
+                                        const cairo_matrix_t& shown_matrix, double x, double y, const PixelBox& box,
                                         const ClipRect* shown_clip) {
     // A turning picture's box grows and shrinks a little from one turn to the next: its own
     // picture is made with room to spare and kept while the box fits in it, so that it is not
     // made again every time. Only the box's part of it is used.
-    const int room_width = rounded_up(room.width, kSampledRoom);
-    const int room_height = rounded_up(room.height, kSampledRoom);
-    const bool fits = surface != nullptr && cairo_image_surface_get_width(surface.get()) >= room.width &&
-                      cairo_image_surface_get_height(surface.get()) >= room.height &&
+    const int room_width = rounded_up(box.width, kSampledRoom);
+    const int room_height = rounded_up(box.height, kSampledRoom);
+    const bool fits = surface != nullptr && cairo_image_surface_get_width(surface.get()) >= box.width &&
+                      cairo_image_surface_get_height(surface.get()) >= box.height &&
                       cairo_image_surface_get_width(surface.get()) <= room_width + kSampledRoom &&
                       cairo_image_surface_get_height(surface.get()) <= room_height + kSampledRoom;
     const bool made = !fits;
@@ -415,12 +415,12 @@ void GaugeRenderer::SampledDraw::sample(const Picture& shown, cairo_filter_t sho
     cairo_matrix_t device_to_picture = placed;
     const bool sampled = shown_filter == CAIRO_FILTER_BILINEAR && (shown_clip == nullptr || seen) &&
                          cairo_matrix_invert(&device_to_picture) == CAIRO_STATUS_SUCCESS &&
-                         sample_picture(shown.surface.get(), device_to_picture, room, seen ? &*seen : nullptr,
+                         sample_picture(shown.surface.get(), device_to_picture, box, seen ? &*seen : nullptr,
                                         surface.get(), &drawn);
     if (!sampled) {
-        drawn = {0, 0, room.width, room.height};
-        // A new picture is clear already.
-        draw_through_cairo(surface.get(), !made, shown, shown_filter, shown_matrix, x, y, room, shown_clip);
+        drawn = {0, 0, box.width, box.height};
+        // A picture made anew is clear already; one kept is cleared first.
+        draw_through_cairo(surface.get(), !made, shown, shown_filter, shown_matrix, x, y, box, shown_clip);
         cairo_surface_flush(surface.get());
     }
     picture = &shown;
@@ -429,14 +429,14 @@ void GaugeRenderer::SampledDraw::sample(const Picture& shown, cairo_filter_t sho
     clip = shown_clip != nullptr ? std::optional<ClipRect>(*shown_clip) : std::nullopt;
 }
 
-void GaugeRenderer::SampledDraw::copy_onto(cairo_t* cr, const PixelBox& room) const {
+void GaugeRenderer::SampledDraw::copy_onto(cairo_t* cr, const PixelBox& box) const {
     // Only the part that is not all clear is drawn: clear pixels leave what lies beneath.
     if (drawn.width <= 0 || drawn.height <= 0) return;
     cairo_save(cr);
     cairo_identity_matrix(cr);
-    cairo_set_source_surface(cr, surface.get(), room.left, room.top);
+    cairo_set_source_surface(cr, surface.get(), box.left, box.top);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-    cairo_rectangle(cr, room.left + drawn.left, room.top + drawn.top, drawn.width, drawn.height);
+    cairo_rectangle(cr, box.left + drawn.left, box.top + drawn.top, drawn.width, drawn.height);
     cairo_fill(cr);
     cairo_restore(cr);
 }

@@ -146,11 +146,11 @@ private:
         // Whether it is the picture as it would be drawn now, placed by `placed`.
         bool current(const Picture& picture, cairo_filter_t filter, const cairo_matrix_t& placed,
                      const ClipRect* clip) const;
-        // Samples the picture, placed at (x, y) under `matrix`, onto the device pixels `room`.
+        // Samples the picture, placed at (x, y) under `matrix`, onto the device pixels `box`.
         void sample(const Picture& picture, cairo_filter_t filter, const cairo_matrix_t& matrix, double x,
-                    double y, const PixelBox& room, const ClipRect* clip);
-        // Copies the part that is not all clear onto the device pixels `room` of `cr`.
-        void copy_onto(cairo_t* cr, const PixelBox& room) const;
+                    double y, const PixelBox& box, const ClipRect* clip);
+        // Copies the part that is not all clear onto the device pixels `box` of `cr`.
+        void copy_onto(cairo_t* cr, const PixelBox& box) const;
     };
 
     // A bitmap as kept: none when the module has no such bitmap or it cannot be decoded.
