@@ -5,17 +5,13 @@
 
 #include "module_call.h"
 #include "needle_angle.h"
+#include "record_limits.h"
 
 namespace panel_host {
 
 using namespace panel_abi;
 
 namespace {
-
-// A failure list longer than this is treated as corrupt and read no further.
-constexpr int kMostFailureRecords = 64;
-// No gauge shows more icon cases than this; a larger count is a corrupt record.
-constexpr int kMostIconCases = 4096;
 
 // The value of a refreshed variable as a number, whatever its form.
 double number_of(const ModuleVariable& variable) {

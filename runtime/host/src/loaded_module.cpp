@@ -9,6 +9,7 @@
 #include "module_image.h"
 #include "module_validation.h"
 #include "panel_abi/services.h"
+#include "record_limits.h"
 #include "service_table.h"
 
 namespace panel_host {

@@ -3,16 +3,13 @@
 #include <cstdio>
 #include <set>
 
+#include "record_limits.h"
+
 namespace panel_host {
 
 using namespace panel_abi;
 
 namespace {
-
-// The same limits the host walks a placed gauge's tree with.
-constexpr size_t kMostElements = 4096;
-constexpr int kMostDepth = 64;
-constexpr int kMostChildren = 1024;
 
 std::string hex(const void* address) {
     char text[32];
@@ -31,10 +28,6 @@ size_t record_bytes(int32_t kind) {
     case kSprite: return sizeof(Sprite);
     default: return sizeof(Element);
     }
-}
-
-bool known_generation(uint32_t version) {
-    return version == kHeaderVersion262 || version == kHeaderVersion2bc || version == kHeaderVersion320;
 }
 
 struct TreeCheck {
@@ -71,7 +64,7 @@ struct TreeCheck {
 std::string header_fault(const ModuleImage& image, const GaugeHeader* header) {
     if (!image.holds(header, offsetof(GaugeHeader, version) + sizeof(uint32_t)))
         return "header at " + hex(header) + " lies outside the module";
-    if (!known_generation(header->version)) {
+    if (!known_header_version(header->version)) {
         char text[64];
         std::snprintf(text, sizeof text, "unknown header generation 0x%x", header->version);
         return text;

@@ -10,11 +10,6 @@
 
 namespace panel_host {
 
-// No module of the panel lists more gauges than this; a longer list is a corrupt module.
-constexpr int kMostGaugesPerModule = 64;
-// The longest gauge name the host reads.
-constexpr size_t kMostGaugeNameBytes = 256;
-
 // Empty when the module's records are sound, else what is wrong, in a few words.
 std::string module_records_fault(const ModuleImage& image, const panel_abi::Linkage* linkage);
 

@@ -2,18 +2,11 @@
 
 #include <cstring>
 
+#include "record_limits.h"
+
 namespace panel_host {
 
 using namespace panel_abi;
-
-namespace {
-
-// No gauge has more mouse records than this, nor nests groups deeper.
-constexpr int kMostMouseRecords = 4096;
-constexpr int kMostGroupDepth = 32;
-constexpr size_t kMostTooltipChars = 256;
-
-}  // namespace
 
 PlacedMouseList place_mouse_list(const MouseArea* list) {
     PlacedMouseList placed;

@@ -2,12 +2,11 @@
 
 #include <cmath>
 
+#include "record_limits.h"
+
 namespace panel_host {
 
 namespace {
-
-// A table longer than this is treated as corrupt and only its first rows are read.
-constexpr int kMostTableRows = 1024;
 
 double direction_to(const panel_abi::Needle& needle, const panel_abi::NonlinearityRow& row) {
     const double dx = row.dial_x - needle.header.position.x;

@@ -10,6 +10,7 @@
 #include "held_button.h"
 #include "image_records.h"
 #include "module_call.h"
+#include "record_limits.h"
 #include "service_table.h"
 
 namespace panel_host {
@@ -17,19 +18,6 @@ namespace panel_host {
 using namespace panel_abi;
 
 namespace {
-
-// A notice longer than this is cut: the text comes from module code and is read only up to
-// here, terminator or not.
-constexpr size_t kMostMessageBytes = 1024;
-
-// A tree larger than this, or deeper, is treated as corrupt and read no further.
-constexpr size_t kMostElements = 4096;
-constexpr int kMostDepth = 64;
-constexpr int kMostChildren = 1024;
-
-bool known_version(uint32_t version) {
-    return version == kHeaderVersion262 || version == kHeaderVersion2bc || version == kHeaderVersion320;
-}
 
 // The elements of a tree in pre-order: an element, then each child with its own subtree.
 // An element met twice (a cycle or a shared subtree) is visited only the first time.
@@ -76,7 +64,7 @@ InstanceId PanelHost::place(LoadedModule* module, const std::string& gauge_name,
         if (error) *error = "module " + module->path() + " has no gauge named \"" + gauge_name + "\"";
         return kNoInstance;
     }
-    if (!known_version(header->version) || header->element_list == nullptr ||
+    if (!known_header_version(header->version) || header->element_list == nullptr ||
         header->element_list[0] == nullptr) {
         if (error) *error = "gauge \"" + gauge_name + "\" has no usable header";
         return kNoInstance;
@@ -110,10 +98,7 @@ InstanceId PanelHost::place(LoadedModule* module, const std::string& gauge_name,
 
     GaugeInstance& placed = *instance;
     instances_[placed.id] = std::move(instance);
-    for (int phase = 0; phase <= 2; ++phase) {
-        send_gauge_code(placed, 2 * phase);
-        run_phase(placed, phase);
-    }
+    for (LifecyclePhase phase : kPlacementPhases) enter_phase(placed, phase);
     return placed.id;
 }
 
@@ -121,8 +106,7 @@ void PanelHost::remove(InstanceId id) {
     GaugeInstance* instance = find(id);
     if (instance == nullptr) return;
     // A faulted instance is not called again, not even to say goodbye.
-    send_gauge_code(*instance, 12);
-    run_phase(*instance, 6);
+    enter_phase(*instance, kPhaseTeardown);
     instance->mouse_registered = false;
     if (held_ && held_->instance == id) held_.reset();
     instances_.erase(id);
@@ -132,13 +116,14 @@ void PanelHost::run_frame() {
     repeat_held_button();
     for (auto& [id, instance] : instances_) {
         if (instance->faulted) continue;
-        send_gauge_code(*instance, 6);
-        run_phase(*instance, 3);
-        send_gauge_code(*instance, 8);
-        run_phase(*instance, 4);
-        send_gauge_code(*instance, 10);
-        run_phase(*instance, 5);
+        for (LifecyclePhase phase : kFramePhases) enter_phase(*instance, phase);
     }
+}
+
+// The gauge callback hears the phase's code first, then the phase runs.
+void PanelHost::enter_phase(GaugeInstance& instance, LifecyclePhase phase) {
+    send_gauge_code(instance, phase);
+    run_phase(instance, phase);
 }
 
 // Text buffers and image records are the instance's own, while the element records are the
@@ -149,22 +134,21 @@ void PanelHost::bind(GaugeInstance& instance) {
     for (auto& [image, record] : instance.image_records) image->image = record.get();
 }
 
-void PanelHost::send_gauge_code(GaugeInstance& instance, int code) {
+void PanelHost::send_gauge_code(GaugeInstance& instance, LifecyclePhase phase) {
     if (instance.faulted || instance.oldest_generation() || instance.header->gauge_callback == nullptr)
         return;
     ModuleCallScope scope(*this, &instance);
     bind(instance);
-    static const char* const kCallNames[] = {"gauge callback 0", "gauge callback 1", "gauge callback 2",
-                                             "gauge callback 3", "gauge callback 4", "gauge callback 5",
-                                             "gauge callback 6", "gauge callback 7", "gauge callback 8",
-                                             "gauge callback 9", "gauge callback 10", "gauge callback 11",
-                                             "gauge callback 12"};
-    const char* name = code >= 0 && code <= 12 ? kCallNames[code] : "gauge callback";
+    // Named by the code sent, as a fault reports the call.
+    static const char* const kCallNames[kPhaseCount] = {"gauge callback 0", "gauge callback 2", "gauge callback 4",
+                                                        "gauge callback 6", "gauge callback 8", "gauge callback 10",
+                                                        "gauge callback 12"};
+    const int32_t code = gauge_code_before(phase);
     GaugeHeader* header = instance.header;
-    ModuleCaller{*this, instance}(name, [header, code] { header->gauge_callback(header, code, 0); });
+    ModuleCaller{*this, instance}(kCallNames[phase], [header, code] { header->gauge_callback(header, code, 0); });
 }
 
-void PanelHost::run_phase(GaugeInstance& instance, int phase) {
+void PanelHost::run_phase(GaugeInstance& instance, LifecyclePhase phase) {
     if (instance.faulted) return;
     ModuleCallScope scope(*this, &instance);
     bind(instance);
@@ -175,19 +159,19 @@ void PanelHost::run_phase(GaugeInstance& instance, int phase) {
         // the mouse list); a hook that is missing or does not forward still gets the work done.
         const RoutineHooks& hooks = instance.header->hooks;
         const uintptr_t argument = static_cast<uintptr_t>(instance.id);
-        static const char* const kHookNames[] = {"phase 0 hook", "phase 1 hook", "phase 2 hook",
-                                                 "phase 3 hook", "phase 4 hook", "phase 5 hook",
-                                                 "phase 6 hook"};
+        static const char* const kHookNames[kPhaseCount] = {"phase 0 hook", "phase 1 hook", "phase 2 hook",
+                                                            "phase 3 hook", "phase 4 hook", "phase 5 hook",
+                                                            "phase 6 hook"};
         const ModuleCaller call{*this, instance};
+        const char* name = kHookNames[phase];
         switch (phase) {
-        case 0: if (hooks.phase0) call(kHookNames[0], [&] { hooks.phase0(); }); break;
-        case 1: if (hooks.phase1) call(kHookNames[1], [&] { hooks.phase1(argument); }); break;
-        case 2: if (hooks.phase2) call(kHookNames[2], [&] { hooks.phase2(); }); break;
-        case 3: if (hooks.phase3) call(kHookNames[3], [&] { hooks.phase3(); }); break;
-        case 4: if (hooks.phase4) call(kHookNames[4], [&] { hooks.phase4(argument); }); break;
-        case 5: if (hooks.phase5) call(kHookNames[5], [&] { hooks.phase5(); }); break;
-        case 6: if (hooks.phase6) call(kHookNames[6], [&] { hooks.phase6(); }); break;
-        default: break;
+        case kPhaseBeforeInstall: if (hooks.phase0) call(name, [&] { hooks.phase0(); }); break;
+        case kPhaseInstall: if (hooks.phase1) call(name, [&] { hooks.phase1(argument); }); break;
+        case kPhaseAfterInstall: if (hooks.phase2) call(name, [&] { hooks.phase2(); }); break;
+        case kPhaseUpdate: if (hooks.phase3) call(name, [&] { hooks.phase3(); }); break;
+        case kPhaseAfterUpdate: if (hooks.phase4) call(name, [&] { hooks.phase4(argument); }); break;
+        case kPhaseDraw: if (hooks.phase5) call(name, [&] { hooks.phase5(); }); break;
+        case kPhaseTeardown: if (hooks.phase6) call(name, [&] { hooks.phase6(); }); break;
         }
     }
     if (!instance.phase_served && !instance.faulted) {
@@ -197,14 +181,14 @@ void PanelHost::run_phase(GaugeInstance& instance, int phase) {
     instance.running_phase = -1;
 }
 
-void PanelHost::process_phase(GaugeInstance& instance, int phase) {
+void PanelHost::process_phase(GaugeInstance& instance, LifecyclePhase phase) {
     if (instance.faulted) return;
     switch (phase) {
-    case 1:
+    case kPhaseInstall:
         if (!instance.oldest_generation() && instance.mouse_list != nullptr)
             instance.mouse_registered = true;
         break;
-    case 3: {
+    case kPhaseUpdate: {
         const ModuleCaller call{*this, instance};
         const bool oldest = instance.oldest_generation();
         call.pass("element update", [&] {
@@ -212,10 +196,10 @@ void PanelHost::process_phase(GaugeInstance& instance, int phase) {
         });
         break;
     }
-    case 5:
+    case kPhaseDraw:
         for (ElementState& state : instance.elements) mark_drawn(state, active_failures_);
         break;
-    case 6:
+    case kPhaseTeardown:
         if (!instance.oldest_generation()) instance.mouse_registered = false;
         break;
     default: break;

@@ -29,7 +29,7 @@ PanelHost* active_host() { return current_host; }
 GaugeInstance* active_instance() { return current_instance; }
 
 struct PanelHost::Services {
-    template <int phase>
+    template <panel_abi::LifecyclePhase phase>
     static void GAUGE_CALL run_phase(panel_abi::Element*) {
         // The root a hook forwards may be another gauge's (shared hooks pass the first
         // gauge's root), so the instance being driven is always processed from its own tree.
@@ -39,7 +39,7 @@ struct PanelHost::Services {
         instance->phase_served = true;
         current_host->process_phase(*instance, phase);
     }
-    template <int phase>
+    template <panel_abi::LifecyclePhase phase>
     static void GAUGE_CALL run_phase_with_argument(panel_abi::Element* root, uintptr_t) {
         run_phase<phase>(root);
     }
@@ -94,13 +94,13 @@ panel_abi::HostServiceTable* service_table() {
         auto put = [&built](uint32_t slot, auto function) {
             built.entries[slot_index(slot)] = reinterpret_cast<ServiceEntry>(function);
         };
-        put(kSlotPhase0, static_cast<RunPhaseService>(&S::run_phase<0>));
-        put(kSlotPhase1, static_cast<RunPhaseWithArgService>(&S::run_phase_with_argument<1>));
-        put(kSlotPhase2, static_cast<RunPhaseService>(&S::run_phase<2>));
-        put(kSlotPhase3, static_cast<RunPhaseService>(&S::run_phase<3>));
-        put(kSlotPhase4, static_cast<RunPhaseWithArgService>(&S::run_phase_with_argument<4>));
-        put(kSlotPhase5, static_cast<RunPhaseService>(&S::run_phase<5>));
-        put(kSlotPhase6, static_cast<RunPhaseService>(&S::run_phase<6>));
+        put(kSlotPhase0, static_cast<RunPhaseService>(&S::run_phase<kPhaseBeforeInstall>));
+        put(kSlotPhase1, static_cast<RunPhaseWithArgService>(&S::run_phase_with_argument<kPhaseInstall>));
+        put(kSlotPhase2, static_cast<RunPhaseService>(&S::run_phase<kPhaseAfterInstall>));
+        put(kSlotPhase3, static_cast<RunPhaseService>(&S::run_phase<kPhaseUpdate>));
+        put(kSlotPhase4, static_cast<RunPhaseWithArgService>(&S::run_phase_with_argument<kPhaseAfterUpdate>));
+        put(kSlotPhase5, static_cast<RunPhaseService>(&S::run_phase<kPhaseDraw>));
+        put(kSlotPhase6, static_cast<RunPhaseService>(&S::run_phase<kPhaseTeardown>));
         put(kSlotInstallMouseAreas, static_cast<InstallMouseAreasService>(&S::install_mouse_areas));
         put(kSlotRegisterMouseAreas, static_cast<MouseListService>(&S::register_mouse_areas));
         put(kSlotUnregisterMouseAreas, static_cast<MouseListService>(&S::unregister_mouse_areas));

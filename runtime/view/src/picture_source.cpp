@@ -40,24 +40,18 @@ double reach_not_black(const panel_abi::ResourceDirectory* resources, int32_t id
     return bmp_reach_not_black(bitmap_bytes(resources, id), x, y);
 }
 
-cairo_surface_t* picture_part_surface(const panel_abi::ResourceDirectory* resources, int32_t id,
-                                      bool black_transparent, const Picture& shape) {
+SurfaceHandle picture_part_surface(const panel_abi::ResourceDirectory* resources, int32_t id,
+                                   bool black_transparent, const Picture& shape) {
     if (shape.part_width <= 0 || shape.part_height <= 0) return nullptr;
     const auto bytes = bitmap_bytes(resources, id);
-    cairo_surface_t* surface = new_image_surface(CAIRO_FORMAT_ARGB32, shape.part_width, shape.part_height);
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surface);
-        return nullptr;
-    }
-    cairo_surface_flush(surface);
+    SurfaceHandle surface(new_image_surface(CAIRO_FORMAT_ARGB32, shape.part_width, shape.part_height));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+    cairo_surface_flush(surface.get());
     // Cairo's rows are whole 32-bit pixels apart; the part is decoded straight into them.
-    auto* rows = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface));
-    const size_t row_pixels = static_cast<size_t>(cairo_image_surface_get_stride(surface)) / 4;
+    auto* rows = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface.get()));
+    const size_t row_pixels = static_cast<size_t>(cairo_image_surface_get_stride(surface.get())) / 4;
     const BitmapArea area{shape.x, shape.y, shape.part_width, shape.part_height};
-    if (decode_bmp_area_into(bytes, area, rows, row_pixels) != BitmapError::none) {
-        cairo_surface_destroy(surface);
-        return nullptr;
-    }
+    if (decode_bmp_area_into(bytes, area, rows, row_pixels) != BitmapError::none) return nullptr;
     // Decoded pixels are fully opaque; pure black is made fully clear where asked. Neither
     // needs premultiplying.
     if (black_transparent)
@@ -66,7 +60,7 @@ cairo_surface_t* picture_part_surface(const panel_abi::ResourceDirectory* resour
             for (int x = 0; x < shape.part_width; ++x)
                 if ((row[x] & 0x00ffffff) == 0) row[x] = 0;
         }
-    cairo_surface_mark_dirty(surface);
+    cairo_surface_mark_dirty(surface.get());
     return surface;
 }
 

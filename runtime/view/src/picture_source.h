@@ -1,8 +1,6 @@
 // The pictures of a loaded module as cairo surfaces.
 #pragma once
 
-#include <cairo.h>
-
 #include <cstdint>
 #include <optional>
 
@@ -24,7 +22,7 @@ double reach_not_black(const panel_abi::ResourceDirectory* resources, int32_t id
 
 // The visible part of a picture measured as `shape`, decoded into a new image surface (pure
 // black made clear when asked); null when it has no visible part or cannot be decoded.
-cairo_surface_t* picture_part_surface(const panel_abi::ResourceDirectory* resources, int32_t id,
+SurfaceHandle picture_part_surface(const panel_abi::ResourceDirectory* resources, int32_t id,
                                       bool black_transparent, const Picture& shape);
 
 // The id of icon case `icon_case`: the case-th bitmap resource counting upward from

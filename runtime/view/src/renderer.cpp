@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
+#include "element_looks.h"
 #include "font_aliases.h"
 #include "panel_view/picture_sampling.h"
 #include "panel_view/pixel_memory.h"
@@ -18,9 +20,6 @@ namespace panel_view {
 using namespace panel_abi;
 
 namespace {
-
-// Image flag bit with which an element asks for pure black to be transparent.
-constexpr uint32_t kImageBlackTransparent = 0x1;
 
 // Text format bits in the Windows text-drawing convention.
 constexpr uint32_t kFormatCentre = 0x1;
@@ -125,10 +124,10 @@ TextLayout lay_out_text(cairo_t* cr, const TextString& text, const std::string& 
     TextLayout layout;
     char face[kFontNameBytes + 1] = {};
     std::memcpy(face, text.font_name, kFontNameBytes);
-    layout.face = cairo_toy_font_face_create(face, CAIRO_FONT_SLANT_NORMAL,
-                                             text.font_weight >= 600 ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    layout.face.reset(cairo_toy_font_face_create(
+        face, CAIRO_FONT_SLANT_NORMAL, text.font_weight >= 600 ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL));
     cairo_save(cr);
-    cairo_set_font_face(cr, layout.face);
+    cairo_set_font_face(cr, layout.face.get());
     // The box height sets the character height, as the simulator sizes its gauge fonts.
     layout.size = height;
     cairo_set_font_size(cr, layout.size);
@@ -201,15 +200,6 @@ TextLayoutKey layout_key(cairo_t* cr, const TextString& text, const std::string&
 
 GaugeRenderer::GaugeRenderer(const PanelHost& host) : host_(host) { install_font_aliases(); }
 
-GaugeRenderer::~GaugeRenderer() {
-    for (auto& [key, kept] : pictures_)
-        if (kept.picture && kept.picture->surface != nullptr) cairo_surface_destroy(kept.picture->surface);
-    for (auto& [element, kept] : texts_)
-        if (kept.layout.face != nullptr) cairo_font_face_destroy(kept.layout.face);
-    for (auto& [key, kept] : sampled_)
-        if (kept.surface != nullptr) cairo_surface_destroy(kept.surface);
-}
-
 void GaugeRenderer::draw_text(cairo_t* cr, const TextString& text, const std::string& shown) {
     const double x = text.header.position.x;
     const double y = text.header.position.y;
@@ -230,11 +220,10 @@ void GaugeRenderer::draw_text(cairo_t* cr, const TextString& text, const std::st
     TextLayoutKey key = layout_key(cr, text, shown);
     KeptText& kept = texts_[&text];
     if (kept.layout.face == nullptr || !same_layout_key(kept.key, key)) {
-        if (kept.layout.face != nullptr) cairo_font_face_destroy(kept.layout.face);
         kept.layout = lay_out_text(cr, text, shown);
         kept.key = std::move(key);
     }
-    cairo_set_font_face(cr, kept.layout.face);
+    cairo_set_font_face(cr, kept.layout.face.get());
     cairo_set_font_size(cr, kept.layout.size);
     set_colour(cr, text.text_colour);
     if (!kept.layout.glyphs.empty())
@@ -242,78 +231,74 @@ void GaugeRenderer::draw_text(cairo_t* cr, const TextString& text, const std::st
     cairo_restore(cr);
 }
 
-const Picture* GaugeRenderer::picture(const panel_abi::ResourceDirectory* resources, int32_t id, bool black_transparent,
-                                      Use use) {
-    const auto key = std::make_tuple(resources, id, black_transparent);
+namespace {
+
+// The id of the bitmap a reference names: the icon case's own id for a case; -1 for a case
+// the module does not have.
+int32_t bitmap_id(const PictureRef& ref) {
+    if (!ref.is_case) return ref.id;
+    if (ref.resources == nullptr || ref.icon_case < 0) return -1;
+    return case_picture_id(ref.resources, ref.id, ref.icon_case);
+}
+
+}  // namespace
+
+const Picture* GaugeRenderer::picture(const PictureRef& ref, Use use) {
+    const int32_t id = bitmap_id(ref);
+    if (id < 0) return nullptr;
+    const auto key = std::make_tuple(ref.resources, id, ref.black_transparent);
     auto found = pictures_.find(key);
     // Measured when first asked for; decoded when first drawn.
-    if (found == pictures_.end())
-        found = pictures_.emplace(key, KeptPicture{.picture = measure_picture(resources, id, black_transparent)}).first;
+    if (found == pictures_.end()) {
+        KeptPicture measured{.picture = measure_picture(ref.resources, id, ref.black_transparent)};
+        found = pictures_.emplace(key, std::move(measured)).first;
+    }
     KeptPicture& kept = found->second;
     if (!kept.picture) return nullptr;
     if (use == Use::draw) {
         // Short of memory, a picture draws nothing.
         if (kept.picture->surface == nullptr)
-            kept.picture->surface = picture_part_surface(resources, id, black_transparent, *kept.picture);
+            kept.picture->surface = picture_part_surface(ref.resources, id, ref.black_transparent, *kept.picture);
         (drawing_layer_ ? kept.drawn_in_layer : kept.drawn_live) = true;
     }
     return &*kept.picture;
 }
 
-const Picture* GaugeRenderer::case_picture(const panel_abi::ResourceDirectory* resources, int32_t first_id,
-                                           int icon_case, bool black_transparent, Use use) {
-    if (resources == nullptr || icon_case < 0) return nullptr;
-    const int32_t id = case_picture_id(resources, first_id, icon_case);
-    return id < 0 ? nullptr : picture(resources, id, black_transparent, use);
-}
-
 void GaugeRenderer::release_layer_pictures() {
-    for (auto& [key, kept] : pictures_) {
-        if (!kept.drawn_in_layer || kept.drawn_live || !kept.picture || kept.picture->surface == nullptr) continue;
-        cairo_surface_destroy(kept.picture->surface);
-        kept.picture->surface = nullptr;
-    }
-    for (auto it = sampled_.begin(); it != sampled_.end();) {
-        if (!it->second.in_layer) {
-            ++it;
-            continue;
-        }
-        if (it->second.surface != nullptr) cairo_surface_destroy(it->second.surface);
-        it = sampled_.erase(it);
-    }
+    for (auto& [key, kept] : pictures_)
+        if (kept.drawn_in_layer && !kept.drawn_live && kept.picture) kept.picture->surface.reset();
+    std::erase_if(sampled_, [](const auto& entry) { return entry.second.in_layer; });
 }
 
-void GaugeRenderer::paint(cairo_t* cr, const SampledKey& key, const Picture& picture, double x, double y,
-                          const ClipRect* clip) {
-    if (picture.surface == nullptr) return;
-    // The visible part stands where it stands in the whole picture.
-    x += picture.x;
-    y += picture.y;
-    const cairo_filter_t filter = filter_for(cr, x, y);
-    if (filter == CAIRO_FILTER_NEAREST) {
-        cairo_save(cr);
-        if (clip != nullptr) {
-            cairo_matrix_t current;
-            cairo_get_matrix(cr, &current);
-            cairo_set_matrix(cr, &clip->matrix);
-            cairo_rectangle(cr, clip->x, clip->y, clip->width, clip->height);
-            cairo_clip(cr);
-            cairo_set_matrix(cr, &current);
-        }
-        cairo_set_source_surface(cr, picture.surface, x, y);
-        cairo_pattern_set_filter(cairo_get_source(cr), filter);
-        cairo_paint(cr);
-        cairo_restore(cr);
-        return;
+namespace {
+
+// A picture copied pixel for pixel at (x, y), within the clip when one is given.
+void copy_picture(cairo_t* cr, const Picture& picture, double x, double y, const ClipRect* clip) {
+    cairo_save(cr);
+    if (clip != nullptr) {
+        cairo_matrix_t current;
+        cairo_get_matrix(cr, &current);
+        cairo_set_matrix(cr, &clip->matrix);
+        cairo_rectangle(cr, clip->x, clip->y, clip->width, clip->height);
+        cairo_clip(cr);
+        cairo_set_matrix(cr, &current);
     }
-    // A sampled picture is drawn whole into a picture of its own, on whole pixels, and copied
-    // from there (a part of it sampled alone through cairo could come out a level away from
-    // the same part sampled with the rest). Kept while it would be drawn the same, it is not
-    // sampled again.
-    cairo_matrix_t matrix;
-    cairo_get_matrix(cr, &matrix);
+    cairo_set_source_surface(cr, picture.surface.get(), x, y);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+// The picture's own matrix: the current matrix moved to where the picture's corner goes.
+cairo_matrix_t placed_at(const cairo_matrix_t& matrix, double x, double y) {
     cairo_matrix_t placed = matrix;
     cairo_matrix_translate(&placed, x, y);
+    return placed;
+}
+
+// The device pixels a picture sampled under its own matrix can reach, within the clip when
+// one is given; none when they hold no pixel.
+std::optional<PixelBox> sampled_box(const cairo_matrix_t& placed, const Picture& picture, const ClipRect* clip) {
     double box[4];
     device_box(placed, 0, 0, picture.part_width, picture.part_height, box);
     if (clip != nullptr) {
@@ -327,117 +312,167 @@ void GaugeRenderer::paint(cairo_t* cr, const SampledKey& key, const Picture& pic
     // A picture placed absurdly far away (a slider driven by a wild value) lands on no pixel.
     const int left = whole_pixel(box[0]), top = whole_pixel(box[1]);
     const int right = whole_pixel(box[2]), bottom = whole_pixel(box[3]);
-    if (right <= left || bottom <= top) return;
-    const int width = right - left, height = bottom - top;
+    if (right <= left || bottom <= top) return std::nullopt;
+    return PixelBox{left, top, right - left, bottom - top};
+}
 
-    SampledDraw& kept = sampled_[key];
-    const bool same_clip =
-        kept.clip.has_value() == (clip != nullptr) &&
-        (clip == nullptr || (same_matrix(kept.clip->matrix, clip->matrix) && kept.clip->x == clip->x &&
-                             kept.clip->y == clip->y && kept.clip->width == clip->width &&
-                             kept.clip->height == clip->height));
-    const bool current = kept.surface != nullptr && kept.picture == &picture && kept.filter == filter &&
-                         same_matrix(kept.matrix, placed) && same_clip;
-    if (!current) {
-        // A turning picture's box grows and shrinks a little from one turn to the next: its
-        // own picture is made with room to spare and kept while the box fits in it, so that
-        // it is not made again every time. Only the box's part of it is used.
-        const int room_width = rounded_up(width, kSampledRoom);
-        const int room_height = rounded_up(height, kSampledRoom);
-        const bool fits = kept.surface != nullptr && cairo_image_surface_get_width(kept.surface) >= width &&
-                          cairo_image_surface_get_height(kept.surface) >= height &&
-                          cairo_image_surface_get_width(kept.surface) <= room_width + kSampledRoom &&
-                          cairo_image_surface_get_height(kept.surface) <= room_height + kSampledRoom;
-        const bool made = !fits;
-        if (made) {
-            if (kept.surface != nullptr) cairo_surface_destroy(kept.surface);
-            kept.surface = new_image_surface(CAIRO_FORMAT_ARGB32, room_width, room_height);
-        }
-        // Sampled between four pixels by the panel's own sampler (every turned needle, card
-        // and sphere); through cairo when shrunk so far that all it covers is averaged, or
-        // when seen through a turned window.
-        std::optional<SeenArea> seen;
-        if (clip != nullptr) seen = device_area(clip->matrix, clip->x, clip->y, clip->width, clip->height);
-        cairo_matrix_t device_to_picture = placed;
-        const bool sampled = filter == CAIRO_FILTER_BILINEAR && (clip == nullptr || seen) &&
-                             cairo_matrix_invert(&device_to_picture) == CAIRO_STATUS_SUCCESS &&
-                             sample_picture(picture.surface, device_to_picture, {left, top, width, height},
-                                            seen ? &*seen : nullptr, kept.surface, &kept.drawn);
-        if (!sampled) {
-            kept.drawn = {0, 0, width, height};
-            cairo_t* own = cairo_create(kept.surface);
-            if (!made) {
-                // A new picture is clear already.
-                cairo_set_operator(own, CAIRO_OPERATOR_CLEAR);
-                cairo_rectangle(own, 0, 0, width, height);
-                cairo_fill(own);
-                cairo_set_operator(own, CAIRO_OPERATOR_OVER);
-            }
-            if (clip != nullptr) {
-                cairo_translate(own, -left, -top);
-                cairo_transform(own, &clip->matrix);
-                cairo_rectangle(own, clip->x, clip->y, clip->width, clip->height);
-                cairo_clip(own);
-                cairo_identity_matrix(own);
-            }
-            cairo_translate(own, -left, -top);
-            cairo_transform(own, &matrix);
-            cairo_set_source_surface(own, picture.surface, x, y);
-            cairo_pattern_set_filter(cairo_get_source(own), filter);
-            cairo_paint(own);
-            cairo_destroy(own);
-            cairo_surface_flush(kept.surface);
-        }
-        kept.picture = &picture;
-        kept.filter = filter;
-        kept.matrix = placed;
-        kept.clip = clip != nullptr ? std::optional<ClipRect>(*clip) : std::nullopt;
+bool same_clip(const std::optional<ClipRect>& kept, const ClipRect* clip) {
+    if (kept.has_value() != (clip != nullptr)) return false;
+    return clip == nullptr || (same_matrix(kept->matrix, clip->matrix) && kept->x == clip->x && kept->y == clip->y &&
+                               kept->width == clip->width && kept->height == clip->height);
+}
+
+// Draws the picture, placed at (x, y) under `matrix`, through cairo onto `into`, whose (0, 0)
+// is the device pixel (box.left, box.top); `clear` clears the box first.
+void draw_through_cairo(cairo_surface_t* into, bool clear, const Picture& picture, cairo_filter_t filter,
+                        const cairo_matrix_t& matrix, double x, double y, const PixelBox& box,
+                        const ClipRect* clip) {
+    const CairoHandle own(cairo_create(into));
+    cairo_t* cr = own.get();
+    if (clear) {
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        cairo_rectangle(cr, 0, 0, box.width, box.height);
+        cairo_fill(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     }
+    if (clip != nullptr) {
+        cairo_translate(cr, -box.left, -box.top);
+        cairo_transform(cr, &clip->matrix);
+        cairo_rectangle(cr, clip->x, clip->y, clip->width, clip->height);
+        cairo_clip(cr);
+        cairo_identity_matrix(cr);
+    }
+    cairo_translate(cr, -box.left, -box.top);
+    cairo_transform(cr, &matrix);
+    cairo_set_source_surface(cr, picture.surface.get(), x, y);
+    cairo_pattern_set_filter(cairo_get_source(cr), filter);
+    cairo_paint(cr);
+}
+
+}  // namespace
+
+void GaugeRenderer::paint(cairo_t* cr, const SampledKey& key, const Picture& picture, double x, double y,
+                          const ClipRect* clip) {
+    if (picture.surface == nullptr) return;
+    // The visible part stands where it stands in the whole picture.
+    x += picture.x;
+    y += picture.y;
+    const cairo_filter_t filter = filter_for(cr, x, y);
+    if (filter == CAIRO_FILTER_NEAREST)
+        copy_picture(cr, picture, x, y, clip);
+    else
+        paint_sampled(cr, key, picture, x, y, filter, clip);
+}
+
+// A sampled picture is drawn whole into a picture of its own, on whole pixels, and copied
+// from there (a part of it sampled alone through cairo could come out a level away from the
+// same part sampled with the rest). Kept while it would be drawn the same, it is not sampled
+// again.
+void GaugeRenderer::paint_sampled(cairo_t* cr, const SampledKey& key, const Picture& picture, double x, double y,
+                                  cairo_filter_t filter, const ClipRect* clip) {
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    const cairo_matrix_t placed = placed_at(matrix, x, y);
+    const std::optional<PixelBox> box = sampled_box(placed, picture, clip);
+    if (!box) return;
+    SampledDraw& kept = sampled_[key];
+    if (!kept.current(picture, filter, placed, clip)) kept.sample(picture, filter, matrix, x, y, *box, clip);
     kept.in_layer = drawing_layer_;
+    kept.copy_onto(cr, *box);
+}
+
+bool GaugeRenderer::SampledDraw::current(const Picture& shown, cairo_filter_t shown_filter,
+                                         const cairo_matrix_t& placed, const ClipRect* shown_clip) const {
+    return surface != nullptr && picture == &shown && filter == shown_filter && same_matrix(matrix, placed) &&
+           same_clip(clip, shown_clip);
+}
+
+void GaugeRenderer::SampledDraw::sample(const Picture& shown, cairo_filter_t shown_filter,
+                                        const cairo_matrix_t& shown_matrix, double x, double y, const PixelBox& box,
+                                        const ClipRect* shown_clip) {
+    // A turning picture's box grows and shrinks a little from one turn to the next: its own
+    // picture is made with room to spare and kept while the box fits in it, so that it is not
+    // made again every time. Only the box's part of it is used.
+    const int room_width = rounded_up(box.width, kSampledRoom);
+    const int room_height = rounded_up(box.height, kSampledRoom);
+    const bool fits = surface != nullptr && cairo_image_surface_get_width(surface.get()) >= box.width &&
+                      cairo_image_surface_get_height(surface.get()) >= box.height &&
+                      cairo_image_surface_get_width(surface.get()) <= room_width + kSampledRoom &&
+                      cairo_image_surface_get_height(surface.get()) <= room_height + kSampledRoom;
+    const bool made = !fits;
+    if (made) {
+        // The old pixels are given back first, for the new picture to take.
+        surface.reset();
+        surface.reset(new_image_surface(CAIRO_FORMAT_ARGB32, room_width, room_height));
+    }
+    const cairo_matrix_t placed = placed_at(shown_matrix, x, y);
+    // Sampled between four pixels by the panel's own sampler (every turned needle, card and
+    // sphere); through cairo when shrunk so far that all it covers is averaged, or when seen
+    // through a turned window.
+    std::optional<SeenArea> seen;
+    if (shown_clip != nullptr)
+        seen = device_area(shown_clip->matrix, shown_clip->x, shown_clip->y, shown_clip->width, shown_clip->height);
+    cairo_matrix_t device_to_picture = placed;
+    const bool sampled = shown_filter == CAIRO_FILTER_BILINEAR && (shown_clip == nullptr || seen) &&
+                         cairo_matrix_invert(&device_to_picture) == CAIRO_STATUS_SUCCESS &&
+                         sample_picture(shown.surface.get(), device_to_picture, box, seen ? &*seen : nullptr,
+                                        surface.get(), &drawn);
+    if (!sampled) {
+        drawn = {0, 0, box.width, box.height};
+        // A picture made anew is clear already; one kept is cleared first.
+        draw_through_cairo(surface.get(), !made, shown, shown_filter, shown_matrix, x, y, box, shown_clip);
+        cairo_surface_flush(surface.get());
+    }
+    picture = &shown;
+    filter = shown_filter;
+    matrix = placed;
+    clip = shown_clip != nullptr ? std::optional<ClipRect>(*shown_clip) : std::nullopt;
+}
+
+void GaugeRenderer::SampledDraw::copy_onto(cairo_t* cr, const PixelBox& box) const {
     // Only the part that is not all clear is drawn: clear pixels leave what lies beneath.
-    if (kept.drawn.width <= 0 || kept.drawn.height <= 0) return;
+    if (drawn.width <= 0 || drawn.height <= 0) return;
     cairo_save(cr);
     cairo_identity_matrix(cr);
-    cairo_set_source_surface(cr, kept.surface, left, top);
+    cairo_set_source_surface(cr, surface.get(), box.left, box.top);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-    cairo_rectangle(cr, left + kept.drawn.left, top + kept.drawn.top, kept.drawn.width, kept.drawn.height);
+    cairo_rectangle(cr, box.left + drawn.left, box.top + drawn.top, drawn.width, drawn.height);
     cairo_fill(cr);
     cairo_restore(cr);
 }
 
-void GaugeRenderer::draw_element(cairo_t* cr, InstanceId instance, const panel_abi::ResourceDirectory* resources,
-                                 const ElementState& state) {
-    const Element& element = *state.element;
-    const bool transparent = (element.image_flags & kImageBlackTransparent) != 0;
-    const double x = element.position.x;
-    const double y = element.position.y;
-    const SampledKey key{instance, state.element, 0};
-    switch (state.kind) {
-    case kStaticImage:
-        if (const Picture* shown = picture(resources, element.image_id, transparent, Use::draw))
-            paint(cr, key, *shown, x, y);
-        break;
-    case kIcon:
-        if (const Picture* shown = case_picture(resources, element.image_id, state.icon_case, transparent, Use::draw))
-            paint(cr, key, *shown, x, y);
-        break;
-    case kSlider:
-        if (const Picture* shown = picture(resources, element.image_id, transparent, Use::draw))
-            paint(cr, key, *shown, x + state.slider_x, y + state.slider_y);
-        break;
-    case kNeedle:
-        if (const Picture* shown = picture(resources, element.image_id, transparent, Use::draw)) {
-            cairo_save(cr);
-            cairo_translate(cr, x, y);
-            cairo_rotate(cr, state.needle_angle * kDegrees);
-            paint(cr, key, *shown, -element.offset.x, -element.offset.y);
-            cairo_restore(cr);
-        }
-        break;
-    case kSprite: {
-        const Picture* texture = picture(resources, element.image_id, transparent, Use::draw);
-        const Picture* window = picture(resources, element.image_id + 1, true, Use::draw);
-        if (texture == nullptr || window == nullptr) break;
+// Each look drawn, for one element.
+struct GaugeRenderer::Drawing {
+    GaugeRenderer& renderer;
+    cairo_t* cr;
+    const SampledKey& key;
+
+    void operator()(const Nothing&) const {}
+
+    void operator()(const Upright& look) const {
+        if (const Picture* shown = renderer.picture(look.picture, Use::draw))
+            renderer.paint(cr, key, *shown, look.x, look.y);
+    }
+
+    void operator()(const Turned& look) const {
+        const Picture* shown = renderer.picture(look.picture, Use::draw);
+        if (shown == nullptr) return;
+        const Element& element = look.element;
+        cairo_save(cr);
+        cairo_translate(cr, element.position.x, element.position.y);
+        cairo_rotate(cr, look.degrees * kDegrees);
+        renderer.paint(cr, key, *shown, -element.offset.x, -element.offset.y);
+        cairo_restore(cr);
+    }
+
+    void operator()(const SeenThrough& look) const {
+        const Picture* texture = renderer.picture(look.texture, Use::draw);
+        const Picture* window = renderer.picture(look.window, Use::draw);
+        if (texture == nullptr || window == nullptr) return;
+        const Element& element = look.element;
+        const ElementState& state = look.state;
+        const double x = element.position.x;
+        const double y = element.position.y;
         // The texture is seen only through its window.
         ClipRect seen_through{.x = x, .y = y, .width = double(window->width), .height = double(window->height)};
         cairo_get_matrix(cr, &seen_through.matrix);
@@ -450,17 +485,47 @@ void GaugeRenderer::draw_element(cairo_t* cr, InstanceId instance, const panel_a
         cairo_translate(cr, element.offset.x, element.offset.y);
         cairo_rotate(cr, -state.sprite_rotation * kDegrees);
         cairo_translate(cr, -state.sprite_x, -state.sprite_y);
-        paint(cr, key, *texture, -texture->width / 2.0, -texture->height / 2.0, &seen_through);
+        renderer.paint(cr, key, *texture, -texture->width / 2.0, -texture->height / 2.0, &seen_through);
         cairo_restore(cr);
-        paint(cr, {instance, state.element, 1}, *window, x, y);
-        break;
+        const SampledKey window_key{std::get<0>(key), std::get<1>(key), 1};
+        renderer.paint(cr, window_key, *window, x, y);
     }
-    case kTextString:
-        draw_text(cr, *reinterpret_cast<const TextString*>(state.element), state.text);
-        break;
-    default: break;
-    }
+
+    void operator()(const Boxed& look) const { renderer.draw_text(cr, look.text, look.shown); }
+};
+
+void GaugeRenderer::draw_element(cairo_t* cr, InstanceId instance, const panel_abi::ResourceDirectory* resources,
+                                 const ElementState& state) {
+    const SampledKey key{instance, state.element, 0};
+    visit_look(resources, state, Drawing{*this, cr, key});
 }
+
+// How far from its pivot the farthest point of each look's turning picture stands.
+struct GaugeRenderer::Reaching {
+    GaugeRenderer& renderer;
+
+    // A needle: the farthest corner of its visible part.
+    double operator()(const Turned& look) const {
+        const Picture* shown = renderer.picture(look.picture, Use::measure);
+        if (shown == nullptr || shown->part_width == 0) return 0;
+        const double left = shown->x - look.element.offset.x;
+        const double top = shown->y - look.element.offset.y;
+        return farthest_corner(left, top, left + shown->part_width, top + shown->part_height);
+    }
+
+    // A sprite: the texture turns about the offset point; what is seen of it lies in the window.
+    double operator()(const SeenThrough& look) const {
+        const Picture* window = renderer.picture(look.window, Use::measure);
+        if (window == nullptr) return 0;
+        const Element& element = look.element;
+        const double left = element.position.x - element.offset.x;
+        const double top = element.position.y - element.offset.y;
+        return farthest_corner(left, top, left + window->width, top + window->height);
+    }
+
+    // Nothing else turns.
+    double operator()(const auto&) const { return 0; }
+};
 
 namespace {
 
@@ -474,44 +539,31 @@ DesignBox picture_box(const Picture* picture, double x, double y) {
 
 }  // namespace
 
-DesignBox GaugeRenderer::element_box(InstanceId instance, const ElementState& state) {
-    if (!state.drawn || state.element == nullptr) return {};
-    const panel_abi::ResourceDirectory* resources = host_.resources_of(instance);
-    const Element& element = *state.element;
-    const bool transparent = (element.image_flags & kImageBlackTransparent) != 0;
-    const double x = element.position.x;
-    const double y = element.position.y;
-    switch (state.kind) {
-    case kStaticImage: return picture_box(picture(resources, element.image_id, transparent, Use::measure), x, y);
-    case kIcon:
-        return picture_box(case_picture(resources, element.image_id, state.icon_case, transparent, Use::measure), x,
-                           y);
-    case kSlider:
-        return picture_box(picture(resources, element.image_id, transparent, Use::measure), x + state.slider_x,
-                           y + state.slider_y);
-    case kNeedle: {
-        // The needle's visible part turned as it stands, within the circle about its pivot
-        // that holds its farthest visible pixel (a round compass card's box is the card's, not
-        // that of its turned square; a bug on the card's rim has a box of its own size), and a
-        // pixel more all round, which filtering spreads it by. Without clear pixels, the
-        // farthest visible pixel is the visible part's farthest corner.
-        const Picture* shown = picture(resources, element.image_id, transparent, Use::measure);
+// The box in design pixels that each look's drawing can touch.
+struct GaugeRenderer::Boxing {
+    GaugeRenderer& renderer;
+
+    DesignBox operator()(const Nothing&) const { return {}; }
+
+    DesignBox operator()(const Upright& look) const {
+        return picture_box(renderer.picture(look.picture, Use::measure), look.x, look.y);
+    }
+
+    // The needle's visible part turned as it stands, within the circle about its pivot that
+    // holds its farthest visible pixel (a round compass card's box is the card's, not that of
+    // its turned square; a bug on the card's rim has a box of its own size), and a pixel more
+    // all round, which filtering spreads it by. Without clear pixels, the farthest visible
+    // pixel is the visible part's farthest corner.
+    DesignBox operator()(const Turned& look) const {
+        const Picture* shown = renderer.picture(look.picture, Use::measure);
         if (shown == nullptr || shown->part_width <= 0 || shown->part_height <= 0) return {};
-        double reach = 0;
-        if (transparent) {
-            NeedleReach& kept = needle_reach_[state.element];
-            const NeedleReach::From from{resources, element.image_id, element.offset.x, element.offset.y};
-            if (!(kept.from == from)) {
-                kept.from = from;
-                kept.reach = reach_not_black(resources, element.image_id, element.offset.x, element.offset.y);
-            }
-            reach = kept.reach;
-        } else {
-            reach = turn_reach(instance, state);
-        }
+        const Element& element = look.element;
+        const double x = element.position.x;
+        const double y = element.position.y;
+        const double reach = look.picture.black_transparent ? reach_of_visible_pixels(look) : Reaching{renderer}(look);
         cairo_matrix_t turned;
         cairo_matrix_init_translate(&turned, x, y);
-        cairo_matrix_rotate(&turned, state.needle_angle * kDegrees);
+        cairo_matrix_rotate(&turned, look.degrees * kDegrees);
         double part[4];
         device_box(turned, shown->x - element.offset.x, shown->y - element.offset.y, shown->part_width,
                    shown->part_height, part);
@@ -519,43 +571,45 @@ DesignBox GaugeRenderer::element_box(InstanceId instance, const ElementState& st
         return {std::max(part[0], x - radius), std::max(part[1], y - radius), std::min(part[2], x + radius),
                 std::min(part[3], y + radius)};
     }
-    case kSprite: {
-        // The texture shows through the clear parts of its window: the whole window counts.
-        const Picture* window = picture(resources, element.image_id + 1, true, Use::measure);
+
+    // The texture shows through the clear parts of its window: the whole window counts.
+    DesignBox operator()(const SeenThrough& look) const {
+        const Picture* window = renderer.picture(look.window, Use::measure);
         if (window == nullptr) return {};
+        const double x = look.element.position.x;
+        const double y = look.element.position.y;
         return {x, y, x + window->width, y + window->height};
     }
-    case kTextString: {
-        const auto& text = *reinterpret_cast<const TextString*>(state.element);
-        return {x, y, x + text.box.width, y + text.box.height};
+
+    DesignBox operator()(const Boxed& look) const {
+        const double x = look.text.header.position.x;
+        const double y = look.text.header.position.y;
+        return {x, y, x + look.text.box.width, y + look.text.box.height};
     }
-    default: return {};
+
+    // How far the pixels of a needle with clear pixels that are not pure black reach from its
+    // pivot: read from its bitmap once, and again only when what it was read from changes.
+    double reach_of_visible_pixels(const Turned& look) const {
+        const Element& element = look.element;
+        const PictureRef& ref = look.picture;
+        NeedleReach& kept = renderer.needle_reach_[&element];
+        const NeedleReach::From from{ref.resources, ref.id, element.offset.x, element.offset.y};
+        if (!(kept.from == from)) {
+            kept.from = from;
+            kept.reach = reach_not_black(ref.resources, ref.id, element.offset.x, element.offset.y);
+        }
+        return kept.reach;
     }
+};
+
+DesignBox GaugeRenderer::element_box(InstanceId instance, const ElementState& state) {
+    if (!state.drawn || state.element == nullptr) return {};
+    return visit_look(host_.resources_of(instance), state, Boxing{*this});
 }
 
 double GaugeRenderer::turn_reach(InstanceId instance, const ElementState& state) {
     if (state.element == nullptr) return 0;
-    const Element& element = *state.element;
-    switch (state.kind) {
-    case kNeedle: {
-        // The farthest corner of its visible part from the pivot.
-        const Picture* shown = picture(host_.resources_of(instance), element.image_id,
-                                       (element.image_flags & kImageBlackTransparent) != 0, Use::measure);
-        if (shown == nullptr || shown->part_width == 0) return 0;
-        const double left = shown->x - element.offset.x;
-        const double top = shown->y - element.offset.y;
-        return farthest_corner(left, top, left + shown->part_width, top + shown->part_height);
-    }
-    case kSprite: {
-        // The texture turns about the offset point; what is seen of it lies in the window.
-        const Picture* window = picture(host_.resources_of(instance), element.image_id + 1, true, Use::measure);
-        if (window == nullptr) return 0;
-        const double left = element.position.x - element.offset.x;
-        const double top = element.position.y - element.offset.y;
-        return farthest_corner(left, top, left + window->width, top + window->height);
-    }
-    default: return 0;
-    }
+    return visit_look(host_.resources_of(instance), state, Reaching{*this});
 }
 
 void GaugeRenderer::draw(cairo_t* cr, InstanceId instance, double x, double y, double width, double height) {
@@ -591,9 +645,8 @@ cairo_surface_t* GaugeRenderer::draw_alone(InstanceId instance) {
     const int width = design.width > 0 ? design.width : 1;
     const int height = design.height > 0 ? design.height : 1;
     cairo_surface_t* surface = new_image_surface(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_t* cr = cairo_create(surface);
-    draw(cr, instance, 0, 0, width, height);
-    cairo_destroy(cr);
+    const CairoHandle cr(cairo_create(surface));
+    draw(cr.get(), instance, 0, 0, width, height);
     return surface;
 }
 

@@ -14,13 +14,13 @@ namespace panel_abi {
 template <GaugeHeader* first_gauge>
 struct ForwardingHooks {
     static Element* root() { return first_gauge->element_list[0]; }
-    static void GAUGE_CALL phase0() { run_element_phase(0, root()); }
-    static void GAUGE_CALL phase1(uintptr_t argument) { run_element_phase(1, root(), argument); }
-    static void GAUGE_CALL phase2() { run_element_phase(2, root()); }
-    static void GAUGE_CALL phase3() { run_element_phase(3, root()); }
-    static void GAUGE_CALL phase4(uintptr_t argument) { run_element_phase(4, root(), argument); }
-    static void GAUGE_CALL phase5() { run_element_phase(5, root()); }
-    static void GAUGE_CALL phase6() { run_element_phase(6, root()); }
+    static void GAUGE_CALL phase0() { run_element_phase(kPhaseBeforeInstall, root()); }
+    static void GAUGE_CALL phase1(uintptr_t argument) { run_element_phase(kPhaseInstall, root(), argument); }
+    static void GAUGE_CALL phase2() { run_element_phase(kPhaseAfterInstall, root()); }
+    static void GAUGE_CALL phase3() { run_element_phase(kPhaseUpdate, root()); }
+    static void GAUGE_CALL phase4(uintptr_t argument) { run_element_phase(kPhaseAfterUpdate, root(), argument); }
+    static void GAUGE_CALL phase5() { run_element_phase(kPhaseDraw, root()); }
+    static void GAUGE_CALL phase6() { run_element_phase(kPhaseTeardown, root()); }
 
     static constexpr RoutineHooks hooks = {phase0, phase1, phase2, phase3,
                                            phase4, phase5, phase6};
@@ -37,14 +37,14 @@ struct MouseListHooks : ForwardingHooks<gauge> {
         return background->image != nullptr ? &background->image->size : nullptr;
     }
     static void GAUGE_CALL phase1(uintptr_t argument) {
-        run_element_phase(1, Forward::root(), argument);
+        run_element_phase(kPhaseInstall, Forward::root(), argument);
         if (mouse_list == nullptr) return;
         install_mouse_areas(mouse_list, gauge, background_size());
         register_mouse_areas(mouse_list, gauge);
     }
     static void GAUGE_CALL phase6() {
         if (mouse_list != nullptr) unregister_mouse_areas(mouse_list, gauge);
-        run_element_phase(6, Forward::root());
+        run_element_phase(kPhaseTeardown, Forward::root());
     }
 
     static constexpr RoutineHooks hooks = {Forward::phase0, phase1, Forward::phase2,

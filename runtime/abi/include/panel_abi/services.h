@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "panel_abi/lifecycle.h"
 #include "panel_abi/records.h"
 
 namespace panel_abi {
@@ -38,7 +39,7 @@ constexpr uint32_t slot_index(uint32_t slot) { return slot / 4; }
 
 // The slot of the element-tree service for phase k (0 to 6); slot 0x78 is skipped.
 constexpr uint32_t phase_slot(int phase) {
-    return phase < 6 ? kSlotPhase0 + 4u * static_cast<uint32_t>(phase) : kSlotPhase6;
+    return phase < kPhaseTeardown ? kSlotPhase0 + 4u * static_cast<uint32_t>(phase) : kSlotPhase6;
 }
 
 using ServiceEntry = void (*)();
@@ -57,8 +58,6 @@ using PanelWindowToggleService = int32_t(GAUGE_CALL*)(uint32_t window_number);
 using TriggerKeyEventService = int32_t(GAUGE_CALL*)(uint32_t event_id, int32_t value);
 using LookupVarService = void(GAUGE_CALL*)(ModuleVariable* variable);
 using ShowMessageService = void(GAUGE_CALL*)(const char* text);
-
-constexpr bool phase_takes_argument(int phase) { return phase == 1 || phase == 4; }
 
 // ---------------------------------------------------------------------------------------
 // Wrappers: every call a gauge makes into the host goes through the table whose address the

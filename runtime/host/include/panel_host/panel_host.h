@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "panel_abi/lifecycle.h"
 #include "panel_abi/records.h"
 #include "panel_abi/resources.h"
 #include "panel_host/element_state.h"
@@ -140,9 +141,12 @@ private:
     friend struct ModuleCaller;
 
     GaugeInstance* find(InstanceId instance) const;
-    void run_phase(GaugeInstance& instance, int phase);
-    void process_phase(GaugeInstance& instance, int phase);
-    void send_gauge_code(GaugeInstance& instance, int code);
+    // The phase's service code to the gauge callback, then the phase.
+    void enter_phase(GaugeInstance& instance, panel_abi::LifecyclePhase phase);
+    void run_phase(GaugeInstance& instance, panel_abi::LifecyclePhase phase);
+    void process_phase(GaugeInstance& instance, panel_abi::LifecyclePhase phase);
+    // The service code announcing the phase, to the gauge callback.
+    void send_gauge_code(GaugeInstance& instance, panel_abi::LifecyclePhase phase);
     void send_key_event(const panel_abi::KeyEvent& event);
     void show_message(const GaugeInstance* instance, const char* text);
     void repeat_held_button();

@@ -1,7 +1,7 @@
 // A module picture as the renderer keeps it.
 #pragma once
 
-#include <cairo.h>
+#include "panel_view/cairo_handles.h"
 
 namespace panel_view {
 
@@ -10,7 +10,7 @@ namespace panel_view {
 // would go gives the same pixels (everything around it is clear) from far fewer: a needle or
 // a deviation bar is a thin stroke across a large clear picture.
 struct Picture {
-    cairo_surface_t* surface = nullptr;  // null when no pixel is visible, or none is decoded yet
+    SurfaceHandle surface = nullptr;  // null when no pixel is visible, or none is decoded yet
     int x = 0, y = 0;
     int width = 0, height = 0;
     int part_width = 0, part_height = 0;  // the visible part's size (0 × 0 when none is)

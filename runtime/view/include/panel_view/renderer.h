@@ -1,6 +1,8 @@
 // Draws placed gauges with cairo from the host's element states: bitmaps, needles turned
 // about their pivot, sliders, icon cases, sprites clipped by their window, and texts in
-// their box. Pictures are decoded from the module's resources once and kept.
+// their box. A picture is measured from the module's resources when first asked for and
+// decoded when first drawn; both are kept, except the pixels of pictures that only layers
+// show, which are given back once the layers are drawn (release_layer_pictures).
 #pragma once
 
 #include <cairo.h>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "panel_host/panel_host.h"
+#include "panel_view/cairo_handles.h"
 #include "panel_view/drawn_state.h"
 #include "panel_view/picture_sampling.h"
 #include "panel_view/picture.h"
@@ -23,6 +26,16 @@ namespace panel_view {
 using panel_host::ElementState;
 using panel_host::InstanceId;
 using panel_host::PanelHost;
+
+// Which of its module's pictures an element shows (defined beside the looks the renderer
+// tells element kinds apart by).
+struct PictureRef;
+
+// A rectangle drawing is limited to, in the user space of its own matrix.
+struct ClipRect {
+    cairo_matrix_t matrix{1, 0, 0, 1, 0, 0};
+    double x = 0, y = 0, width = 0, height = 0;
+};
 
 // Makes the gauges' font names resolve ("GLASS GAUGE" to B612, "Courier New" to Liberation
 // Mono). Called once before the first text is drawn; later calls do nothing.
@@ -46,7 +59,7 @@ struct TextLayoutKey {
 
 // A text laid out: its font, the size that fits the box, and its glyphs in place.
 struct TextLayout {
-    cairo_font_face_t* face = nullptr;
+    FontFaceHandle face;
     double size = 0;
     std::vector<cairo_glyph_t> glyphs;
 };
@@ -54,7 +67,6 @@ struct TextLayout {
 class GaugeRenderer {
 public:
     explicit GaugeRenderer(const PanelHost& host);
-    ~GaugeRenderer();
     GaugeRenderer(const GaugeRenderer&) = delete;
     GaugeRenderer& operator=(const GaugeRenderer&) = delete;
 
@@ -89,26 +101,29 @@ private:
     // What a picture is asked for: to be drawn (its pixels are needed) or to be measured
     // (its size and visible part are enough).
     enum class Use { draw, measure };
-    // The module's bitmap of that id, pure black made transparent when asked; null when the
-    // module has no such bitmap. A picture asked for to be drawn has its pixels.
-    const Picture* picture(const panel_abi::ResourceDirectory* resources, int32_t id, bool black_transparent,
-                           Use use);
-    const Picture* case_picture(const panel_abi::ResourceDirectory* resources, int32_t first_id, int icon_case,
-                                bool black_transparent, Use use);
+    // The picture an element asks for, null when the module has no such bitmap (or the icon
+    // no such case). A picture asked for to be drawn has its pixels.
+    const Picture* picture(const PictureRef& ref, Use use);
+
+    // What is done with each look an element can have (a picture upright, a needle's picture
+    // turned, a sprite's texture seen through its window, a text in its box): drawn, boxed,
+    // and measured for how far it turns.
+    struct Drawing;
+    struct Boxing;
+    struct Reaching;
     // An element's picture drawn: which element of which instance, and which of its pictures.
     using SampledKey = std::tuple<InstanceId, const panel_abi::Element*, int>;
-    // A rectangle drawing is limited to, in the user space of its own matrix.
-    struct ClipRect {
-        cairo_matrix_t matrix{1, 0, 0, 1, 0, 0};
-        double x = 0, y = 0, width = 0, height = 0;
-    };
+    void draw_element(cairo_t* cr, InstanceId instance, const panel_abi::ResourceDirectory* resources,
+                      const ElementState& state);
+
     // A picture placed at (x, y) in the current user space: copied when it lands on whole
     // pixels, otherwise sampled once into a picture of its own kept under `key` (see
     // SampledDraw) and copied from there.
     void paint(cairo_t* cr, const SampledKey& key, const Picture& picture, double x, double y,
                const ClipRect* clip = nullptr);
-    void draw_element(cairo_t* cr, InstanceId instance, const panel_abi::ResourceDirectory* resources,
-                      const ElementState& state);
+    // The same for a picture that does not land on whole pixels, `filter` its filter.
+    void paint_sampled(cairo_t* cr, const SampledKey& key, const Picture& picture, double x, double y,
+                       cairo_filter_t filter, const ClipRect* clip);
     // A text in its box; its layout is kept while what it depends on stays the same.
     void draw_text(cairo_t* cr, const panel_abi::TextString& text, const std::string& shown);
 
@@ -120,13 +135,22 @@ private:
     // A picture sampled between pixels, as it was last drawn for one element, with what it
     // was drawn from (where it lands on whole pixels follows from these).
     struct SampledDraw {
-        cairo_surface_t* surface = nullptr;
+        SurfaceHandle surface;
         const Picture* picture = nullptr;
         cairo_filter_t filter = CAIRO_FILTER_NEAREST;
         cairo_matrix_t matrix{1, 0, 0, 1, 0, 0};  // the picture's own matrix, its place included
         std::optional<ClipRect> clip;
         PixelBox drawn;         // the part of the surface that is not all clear
         bool in_layer = false;  // last drawn into a layer
+
+        // Whether it is the picture as it would be drawn now, placed by `placed`.
+        bool current(const Picture& picture, cairo_filter_t filter, const cairo_matrix_t& placed,
+                     const ClipRect* clip) const;
+        // Samples the picture, placed at (x, y) under `matrix`, onto the device pixels `box`.
+        void sample(const Picture& picture, cairo_filter_t filter, const cairo_matrix_t& matrix, double x,
+                    double y, const PixelBox& box, const ClipRect* clip);
+        // Copies the part that is not all clear onto the device pixels `box` of `cr`.
+        void copy_onto(cairo_t* cr, const PixelBox& box) const;
     };
 
     // A bitmap as kept: none when the module has no such bitmap or it cannot be decoded.
