@@ -1,5 +1,6 @@
 // A gauge whose call faults is stopped at its first fault, reported once with the call that
 // faulted, never called again and drawn as failed; the steady gauge beside it runs on.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -124,6 +125,37 @@ TEST(FaultyGauges, EachIsReportedOnceInTheSameFrame) {
         ASSERT_NE(host.place(module, gauge, &error), panel_host::kNoInstance) << error;
     for (int i = 0; i < 5; ++i) host.run_frame();
     EXPECT_EQ(faulted, (std::vector<std::string>{"bad_memory", "divide", "deep"}));
+}
+
+// Whether a module file is mapped in the process now.
+bool mapped(const std::string& path) {
+    void* handle = dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+    if (handle == nullptr) return false;
+    dlclose(handle);
+    return true;
+}
+
+// A module one of whose gauges faulted may still run code of its own (a start-up a gauge began
+// on a thread), so the host never unloads it; a module whose gauges all ran clean goes with
+// the host.
+TEST(FaultyGauges, KeepTheirModuleMappedAfterTheHostIsGone) {
+    const std::string clean = std::string(PANEL_MODULE_DIR) + "/fixture_newest.so";
+    {
+        panel_variables::VariableStore store;
+        panel_host::PanelHost host(store);
+        std::string error;
+        panel_host::LoadedModule* faulting = host.load_module(kModule, &error);
+        ASSERT_NE(faulting, nullptr) << error;
+        const InstanceId bad = host.place(faulting, "bad_memory", &error);
+        ASSERT_NE(bad, panel_host::kNoInstance) << error;
+        panel_host::LoadedModule* steady = host.load_module(clean, &error);
+        ASSERT_NE(steady, nullptr) << error;
+        ASSERT_NE(host.place(steady, "plain", &error), panel_host::kNoInstance) << error;
+        host.run_frame();
+        ASSERT_TRUE(host.faulted(bad));
+    }
+    EXPECT_TRUE(mapped(kModule));
+    EXPECT_FALSE(mapped(clean));
 }
 
 // A fault in the host's own code, outside any gauge call, still ends the process as before.

@@ -77,7 +77,9 @@ LoadedModule::~LoadedModule() {
         // A deinit routine that faults only loses its own clean-up.
         guarded(call_budget_ms_, [deinit] { deinit(); });
     }
-    dlclose(handle_);
+    // Unloading runs the module's own destructors under the loader's lock: one that waits for
+    // a thread of the module still loading a library of its own would wait for ever.
+    if (!stay_mapped_) dlclose(handle_);
 }
 
 panel_abi::GaugeHeader* LoadedModule::find_gauge(const std::string& name) const {

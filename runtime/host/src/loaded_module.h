@@ -17,7 +17,12 @@ public:
     // known, their names end) before anything in the module is called, and an init routine
     // that faults or overruns `call_budget_ms` refuses the module.
     static std::unique_ptr<LoadedModule> open(const std::string& path, int call_budget_ms, std::string* error);
-    ~LoadedModule();  // calls the deinit routine, then unloads
+    ~LoadedModule();  // calls the deinit routine, then unloads unless it must stay mapped
+
+    // One of its gauges faulted: its code may still be running on threads of its own (a call
+    // abandoned mid-way, a start-up the gauge began), so it is never unloaded; it goes with
+    // the process, whose exit runs its clean-up without holding the loader's lock.
+    void stay_mapped() { stay_mapped_ = true; }
 
     LoadedModule(const LoadedModule&) = delete;
     LoadedModule& operator=(const LoadedModule&) = delete;
@@ -36,6 +41,7 @@ private:
     panel_abi::Linkage* linkage_ = nullptr;
     const panel_abi::ResourceDirectory* resources_ = nullptr;
     int call_budget_ms_ = 0;
+    bool stay_mapped_ = false;
 };
 
 }  // namespace panel_host

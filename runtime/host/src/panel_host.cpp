@@ -209,6 +209,7 @@ void PanelHost::process_phase(GaugeInstance& instance, LifecyclePhase phase) {
 void PanelHost::gauge_faulted(GaugeInstance& instance, const char* call, const char* cause) {
     if (instance.faulted) return;
     instance.faulted = true;
+    instance.module->stay_mapped();
     instance.mouse_registered = false;
     instance.running_phase = -1;
     for (ElementState& state : instance.elements) {
