@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<MistakeCase>& info) { return std::string(info.param.name); });
 
 TEST(WindowPanelFile, ThatCannotBeOpenedIsAnError) {
-    const ScratchDir scratch;
+    const ScratchFolder scratch;
     const RunnerResult result = run_program(
         PANEL_WINDOW, {"--panel", scratch.path() + "/missing.cfg", "--png", scratch.path() + "/p.png"});
     EXPECT_NE(result.status, 0);
@@ -119,7 +119,7 @@ std::pair<uint32_t, uint32_t> png_size(const std::string& path) {
 }
 
 TEST(WindowPicture, IsScaledLikeTheWindow) {
-    const ScratchDir scratch;
+    const ScratchFolder scratch;
     const std::string panel = scratch.write("panel.cfg",
                                             "[Window00]\nsize_mm=500,119\nwindow_pos=0,0\nvisible=1\n"
                                             "gauge00=autoflight!autopilot, 0, 0\n");
@@ -171,7 +171,7 @@ class SoundRoot : public testing::TestWithParam<SoundRootCase> {
 protected:
     // The program, started in `scratch`, with the player placed: in a panel of its own for
     // the window, by a script for the runner.
-    RunnerResult run(const ScratchDir& scratch, std::vector<std::string> options) const {
+    RunnerResult run(const ScratchFolder& scratch, std::vector<std::string> options) const {
         const StartedIn started(scratch.path());
         if (std::string(GetParam().program) == PANEL_RUNNER) {
             scratch.write("player.scn", kPlayerScript);
@@ -188,7 +188,7 @@ protected:
 };
 
 TEST_P(SoundRoot, ByDefaultTheProgramsFolderWhenTheWorkingDirectoryHasNoSounds) {
-    const ScratchDir scratch;
+    const ScratchFolder scratch;
     const RunnerResult result = run(scratch, {});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(songs_missing(result.err), 0) << result.err;
@@ -196,7 +196,7 @@ TEST_P(SoundRoot, ByDefaultTheProgramsFolderWhenTheWorkingDirectoryHasNoSounds) 
 }
 
 TEST_P(SoundRoot, ByDefaultTheWorkingDirectoryWhenItHasSounds) {
-    const ScratchDir scratch;
+    const ScratchFolder scratch;
     std::filesystem::create_directory(scratch.path() + "/Sound");
     const RunnerResult result = run(scratch, {});
     EXPECT_EQ(result.status, 0) << result.err;
@@ -204,8 +204,8 @@ TEST_P(SoundRoot, ByDefaultTheWorkingDirectoryWhenItHasSounds) {
 }
 
 TEST_P(SoundRoot, AGivenFolderIsWhereTheSoundsAreLookedFor) {
-    const ScratchDir scratch;
-    const ScratchDir root;
+    const ScratchFolder scratch;
+    const ScratchFolder root;
     const RunnerResult result = run(scratch, {"--sound-root", root.path()});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(songs_missing(result.err), 6) << result.err;
@@ -215,7 +215,7 @@ TEST_P(SoundRoot, AGivenFolderIsWhereTheSoundsAreLookedFor) {
 }
 
 TEST_P(SoundRoot, AFolderThatDoesNotExistIsAnError) {
-    const ScratchDir scratch;
+    const ScratchFolder scratch;
     const RunnerResult result = run(scratch, {"--sound-root", scratch.path() + "/missing"});
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.err, "--sound-root " + scratch.path() + "/missing: no such folder\n");
@@ -241,7 +241,7 @@ std::pair<uint32_t, uint32_t> default_panel_size() {
 // Started from a folder that holds no panel and no modules, with neither named: the programs
 // find both from where they are.
 TEST(StartedElsewhere, TheWindowDrawsTheDefaultPanel) {
-    const ScratchDir scratch;
+    const ScratchFolder scratch;
     const StartedIn started(scratch.path());
     const RunnerResult result = run_program(PANEL_WINDOW, {"--png", "panel.png", "--frames", "1"});
     EXPECT_EQ(result.status, 0) << result.err;
@@ -255,7 +255,7 @@ TEST(StartedElsewhere, TheSoakDrivesTheDefaultPanel) {
     size_t gauges = 0;
     for (const panel_layout::PanelWindow& window : config.windows) gauges += window.gauges.size();
 
-    const ScratchDir scratch;
+    const ScratchFolder scratch;
     const StartedIn started(scratch.path());
     // Its verdict on the frame it runs is not looked at here (a gauge slow to start on a busy
     // machine is a fault to the soak); its first line says which panel it brought up.
@@ -266,7 +266,7 @@ TEST(StartedElsewhere, TheSoakDrivesTheDefaultPanel) {
 }
 
 TEST(StartedElsewhere, TheRunnerFindsItsModules) {
-    const ScratchDir scratch;
+    const ScratchFolder scratch;
     const StartedIn started(scratch.path());
     scratch.write("place.scn", "place ap autoflight autopilot\nframes 1\n");
     const RunnerResult result = run_program(PANEL_RUNNER, {"--bare", "place.scn"});

@@ -45,7 +45,7 @@ void PrintTo(const ScriptFaultCase& fault, std::ostream* out) { *out << fault.na
 class StopsAtFault : public testing::TestWithParam<ScriptFaultCase> {};
 
 TEST_P(StopsAtFault, WithOneLineAndStatus2) {
-    const ScratchDir scratch;
+    const ScratchFolder scratch;
     std::vector<std::string> options = GetParam().options;
     for (std::string& option : options) option = filled(option, scratch.path());
     std::string script_path;
@@ -83,14 +83,14 @@ INSTANTIATE_TEST_SUITE_P(
     name_of);
 
 TEST(Runner, MissingScriptIsOneLine) {
-    const ScratchDir scratch;
+    const ScratchFolder scratch;
     const std::string script = scratch.path() + "/none.scn";
     const RunnerResult result = run_runner({script});
     expect_one_fault_line(result, script + ": cannot open: ", "No such file or directory\n");
 }
 
 TEST(Runner, FolderAsScriptIsOneLine) {
-    const ScratchDir scratch;
+    const ScratchFolder scratch;
     const RunnerResult result = run_runner({scratch.path()});
     expect_one_fault_line(result, scratch.path() + ": cannot open: ", "is a directory\n");
 }

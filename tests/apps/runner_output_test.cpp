@@ -25,7 +25,7 @@ void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.nam
 class RunsScenario : public testing::TestWithParam<Scenario> {};
 
 TEST_P(RunsScenario, PrintsExactlyItsLines) {
-    const ScratchDir scratch;
+    const ScratchFolder scratch;
     std::vector<std::string> options = GetParam().options;
     for (std::string& option : options)
         if (option == "{modules}") option = module_dir();
@@ -140,7 +140,7 @@ TEST(Runner, ReadsTheScriptFromStandardInput) {
 }
 
 TEST(Runner, SnapshotWritesThePictureAtDesignSize) {
-    const ScratchDir scratch;
+    const ScratchFolder scratch;
     const std::string picture = scratch.path() + "/second.png";
     const RunnerResult result =
         run_script(scratch, "place g fixture_middle second\nframes 1\nsnapshot g " + picture + "\n", {"--bare"});

@@ -26,26 +26,9 @@ std::string read_file(const std::string& path) {
 
 }  // namespace
 
-ScratchDir::ScratchDir() {
-    std::string pattern = testing::TempDir() + "panel_runner_XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "cannot make a scratch folder from " << pattern;
-    path_ = pattern;
-}
-
-ScratchDir::~ScratchDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
-std::string ScratchDir::write(const std::string& name, const std::string& contents) const {
-    const std::string file = path_ + "/" + name;
-    std::ofstream(file, std::ios::binary) << contents;
-    return file;
-}
-
 RunnerResult run_program(const std::string& program, const std::vector<std::string>& arguments,
                          const std::string& input) {
-    const ScratchDir streams;
+    const ScratchFolder streams;
     const std::string in_path = streams.write("stdin", input);
     const std::string out_path = streams.path() + "/stdout";
     const std::string err_path = streams.path() + "/stderr";
@@ -82,7 +65,7 @@ RunnerResult run_runner(const std::vector<std::string>& arguments, const std::st
     return run_program(PANEL_RUNNER, arguments, input);
 }
 
-RunnerResult run_script(const ScratchDir& scratch, const std::string& script, const std::vector<std::string>& options,
+RunnerResult run_script(const ScratchFolder& scratch, const std::string& script, const std::vector<std::string>& options,
                         std::string* script_path) {
     const std::string path = scratch.write("scenario.scn", script);
     if (script_path != nullptr) *script_path = path;

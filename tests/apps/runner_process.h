@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "scratch_folder.h"
+
 namespace runner_test {
 
 struct RunnerResult {
@@ -13,21 +15,7 @@ struct RunnerResult {
     std::string err;
 };
 
-// A folder of its own for one test, removed afterwards.
-class ScratchDir {
-public:
-    ScratchDir();
-    ~ScratchDir();
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-
-    const std::string& path() const { return path_; }
-    // Writes a file in the folder and returns its path.
-    std::string write(const std::string& name, const std::string& contents) const;
-
-private:
-    std::string path_;
-};
+using test_support::ScratchFolder;
 
 // A program with these arguments; `input` is its standard input.
 RunnerResult run_program(const std::string& program, const std::vector<std::string>& arguments,
@@ -38,7 +26,7 @@ RunnerResult run_runner(const std::vector<std::string>& arguments, const std::st
 
 // The script written to a file of `scratch`, run with `options` before the script path.
 // `script_path` receives the path the runner was given.
-RunnerResult run_script(const ScratchDir& scratch, const std::string& script,
+RunnerResult run_script(const ScratchFolder& scratch, const std::string& script,
                         const std::vector<std::string>& options = {}, std::string* script_path = nullptr);
 
 // The built modules folder, and the lines of a text.

@@ -11,7 +11,7 @@
 namespace efis_pictures {
 namespace {
 
-using runner_test::ScratchDir;
+using runner_test::ScratchFolder;
 
 // Runs `script` (with `{dir}` standing for the scratch folder) and reads back the named
 // snapshots it wrote there.
@@ -30,7 +30,7 @@ protected:
     }
 
 private:
-    ScratchDir scratch_;
+    ScratchFolder scratch_;
 };
 
 struct DeviationCase {

@@ -10,10 +10,10 @@
 namespace {
 
 using runner_test::RunnerResult;
-using runner_test::ScratchDir;
+using runner_test::ScratchFolder;
 
 TEST(RunnerWithFaultyGauges, ReportsEachFaultAndRunsTheScriptToTheEnd) {
-    const ScratchDir scratch;
+    const ScratchFolder scratch;
     const RunnerResult result = runner_test::run_script(scratch,
                                                         "place steady faulting_gauges steady\n"
                                                         "place bad faulting_gauges bad_memory\n"
@@ -49,7 +49,7 @@ TEST(RunnerWithFaultyGauges, ReportsEachFaultAndRunsTheScriptToTheEnd) {
 }
 
 TEST(RunnerWithBrokenModule, StopsWithOneLineAndKeepsWhatItPrinted) {
-    const ScratchDir scratch;
+    const ScratchFolder scratch;
     std::string script_path;
     const RunnerResult result = runner_test::run_script(
         scratch, "echo before\nplace g broken_unknown_generation sound\necho after\n", {"--bare"}, &script_path);

@@ -9,7 +9,7 @@
 
 namespace {
 
-using runner_test::ScratchDir;
+using runner_test::ScratchFolder;
 
 // The red of a pixel and whether it is the failed mark's colour.
 bool is_failed_red(cairo_surface_t* picture, int x, int y) {
@@ -21,7 +21,7 @@ bool is_failed_red(cairo_surface_t* picture, int x, int y) {
 }
 
 TEST(WindowWithFaultyGauge, DrawsThePanelAndCrossesTheGaugeOut) {
-    const ScratchDir scratch;
+    const ScratchFolder scratch;
     const std::string panel = scratch.write("panel.cfg",
                                             "[Window00]\n"
                                             "size_mm=200,100\n"

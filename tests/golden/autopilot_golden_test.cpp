@@ -10,7 +10,7 @@
 
 #include "autoflight/autopilot_gauge.h"
 #include "gauge_drawing.h"
-#include "golden_files.h"
+#include "golden_case.h"
 #include "picture_compare.h"
 
 namespace golden {
@@ -22,11 +22,6 @@ using gauge_test::GaugeDrawing;
 using gauge_test::kNoInstance;
 namespace token = panel_abi::token;
 
-struct TokenValue {
-    uint32_t token;
-    double value;
-};
-
 struct AutopilotCase {
     const char* name;      // also the golden's name
     const char* shows;     // what the reviewed picture shows
@@ -37,7 +32,6 @@ struct AutopilotCase {
     uint32_t failure = 0;
 };
 
-void PrintTo(const AutopilotCase& c, std::ostream* out) { *out << c.name; }
 
 const AutopilotCase kCases[] = {
     {"autopilot_heading", "master on, HDG lit alone, readout +0",
@@ -74,21 +68,8 @@ Picture draw_case(const AutopilotCase& autopilot_case) {
     return GaugeDrawing(gauge).draw(gauge.gauge());
 }
 
-class AutopilotGolden : public ::testing::TestWithParam<AutopilotCase> {};
-
-TEST_P(AutopilotGolden, MatchesTheReviewedPicture) {
-    const AutopilotCase& autopilot_case = GetParam();
-    const Picture drawn = draw_case(autopilot_case);
-    ASSERT_TRUE(drawn);
-    const GoldenResult result = check_golden(autopilot_case.name, drawn.get());
-    if (result.outcome == Outcome::written || result.outcome == Outcome::kept)
-        GTEST_SKIP() << result.message;
-    EXPECT_EQ(result.outcome, Outcome::matched)
-        << "expected: " << autopilot_case.shows << "\n" << result.message;
-}
-
-INSTANTIATE_TEST_SUITE_P(Autoflight, AutopilotGolden, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Autoflight, GoldenPicture, ::testing::ValuesIn(golden_cases(kCases, draw_case)),
+                         case_name);
 
 // Two states that the tolerance could not tell apart would let a wrong legend or readout pass.
 TEST(AutopilotGoldenCases, EachStateLooksDifferentFromTheOthers) {

@@ -9,7 +9,7 @@
 
 #include "drawing_tokens.h"
 #include "gauge_drawing.h"
-#include "golden_files.h"
+#include "golden_case.h"
 #include "panel_view/renderer.h"
 #include "picture_compare.h"
 
@@ -19,11 +19,6 @@ namespace {
 using namespace fixture_drawing;
 
 constexpr double kThirtyDegreesInRadians = 0.5235987756;
-
-struct TokenValue {
-    uint32_t token;
-    double value;
-};
 
 // Table needle up at 10, plain needle up, slider marker at the start of its track, icon
 // case 0, sprite level and centred, the text "42", the lamp lit, nothing magenta.
@@ -42,7 +37,6 @@ struct DrawingCase {
     uint32_t failure = 0;  // a failure key switched on, or 0
 };
 
-void PrintTo(const DrawingCase& c, std::ostream* out) { *out << c.name; }
 
 const DrawingCase kCases[] = {
     {"resting", "drawing_resting", "every element at its resting value", {}},
@@ -116,21 +110,8 @@ Picture draw_case(const DrawingCase& drawing_case) {
     return gauge_test::GaugeDrawing(gauge).draw(gauge.gauge());
 }
 
-class DrawingGolden : public ::testing::TestWithParam<DrawingCase> {};
-
-TEST_P(DrawingGolden, MatchesTheReviewedPicture) {
-    const DrawingCase& drawing_case = GetParam();
-    const Picture drawn = draw_case(drawing_case);
-    ASSERT_TRUE(drawn);
-    const GoldenResult result = check_golden(drawing_case.golden, drawn.get());
-    if (result.outcome == Outcome::written || result.outcome == Outcome::kept)
-        GTEST_SKIP() << result.message;
-    EXPECT_EQ(result.outcome, Outcome::matched)
-        << "expected: " << drawing_case.shows << "\n" << result.message;
-}
-
-INSTANTIATE_TEST_SUITE_P(Fixture, DrawingGolden, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Fixture, GoldenPicture, ::testing::ValuesIn(golden_cases(kCases, draw_case)),
+                         case_name);
 
 // A case whose picture the tolerance could not tell from the resting one would pass whatever
 // the host drew for it.

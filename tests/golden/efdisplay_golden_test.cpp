@@ -15,7 +15,7 @@
 #include "efdisplay_qp48/qp48_gauge.h"
 #include "efdisplay_situation/situation_gauge.h"
 #include "gauge_drawing.h"
-#include "golden_files.h"
+#include "golden_case.h"
 #include "picture_compare.h"
 
 namespace golden {
@@ -34,11 +34,6 @@ namespace token = panel_abi::token;
 
 constexpr double kGlideslopeAndLocalizer =
     efdisplay_test::kGlideslopeBit | efdisplay_test::kLocalizerBit;
-
-struct TokenValue {
-    uint32_t token;
-    double value;
-};
 
 // The gauges of one case on one bench: what is drawn, and the control panel that selects.
 struct Displays {
@@ -66,7 +61,6 @@ struct EfdisplayCase {
     bool bearing_pointers_shown = false;  // on the situation display, the first gauge
 };
 
-void PrintTo(const EfdisplayCase& c, std::ostream* out) { *out << c.name; }
 
 // A situation display in cruise: heading 060, heading bug on 090, wind from 300 at 15 kt.
 std::vector<TokenValue> cruise(std::vector<TokenValue> more) {
@@ -188,21 +182,8 @@ Picture draw_case(const EfdisplayCase& c) {
     return drawing.draw_side_by_side({displays.drawn[0], displays.drawn[1]});
 }
 
-class EfdisplayGolden : public ::testing::TestWithParam<EfdisplayCase> {};
-
-TEST_P(EfdisplayGolden, MatchesTheReviewedPicture) {
-    const EfdisplayCase& c = GetParam();
-    const Picture drawn = draw_case(c);
-    ASSERT_TRUE(drawn);
-    const GoldenResult result = check_golden(c.name, drawn.get());
-    if (result.outcome == Outcome::written || result.outcome == Outcome::kept)
-        GTEST_SKIP() << result.message;
-    EXPECT_EQ(result.outcome, Outcome::matched) << "expected: " << c.shows << "\n"
-                                                << result.message;
-}
-
-INSTANTIATE_TEST_SUITE_P(Efdisplay, EfdisplayGolden, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Efdisplay, GoldenPicture, ::testing::ValuesIn(golden_cases(kCases, draw_case)),
+                         case_name);
 
 // The goldens of the situation display show both bearing pointers: the clicks on the control
 // panel must have switched them on, or a picture without them could have been reviewed.

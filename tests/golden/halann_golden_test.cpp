@@ -11,7 +11,7 @@
 
 #include "engine_halann/readout_gauge.h"
 #include "gauge_drawing.h"
-#include "golden_files.h"
+#include "golden_case.h"
 #include "picture_compare.h"
 
 namespace golden {
@@ -22,11 +22,6 @@ using gauge_test::GaugeDrawing;
 using gauge_test::kNoInstance;
 using halann_test::kReadout;
 namespace token = panel_abi::token;
-
-struct TokenValue {
-    uint32_t token;
-    double value;
-};
 
 const std::vector<TokenValue> kCruise = {
     {token::kManifoldPressure, 31200},       {token::kTurbineInletTemperature, 1920},
@@ -51,7 +46,6 @@ struct HalannCase {
     std::vector<TokenValue> tokens;
 };
 
-void PrintTo(const HalannCase& c, std::ostream* out) { *out << c.name; }
 
 const HalannCase kCases[] = {
     {"halann_cruise",
@@ -75,21 +69,8 @@ Picture draw_case(const HalannCase& halann_case) {
     return GaugeDrawing(gauge).draw(gauge.gauge());
 }
 
-class HalannGolden : public ::testing::TestWithParam<HalannCase> {};
-
-TEST_P(HalannGolden, MatchesTheReviewedPicture) {
-    const HalannCase& halann_case = GetParam();
-    const Picture drawn = draw_case(halann_case);
-    ASSERT_TRUE(drawn);
-    const GoldenResult result = check_golden(halann_case.name, drawn.get());
-    if (result.outcome == Outcome::written || result.outcome == Outcome::kept)
-        GTEST_SKIP() << result.message;
-    EXPECT_EQ(result.outcome, Outcome::matched)
-        << "expected: " << halann_case.shows << "\n" << result.message;
-}
-
-INSTANTIATE_TEST_SUITE_P(Halann, HalannGolden, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Halann, GoldenPicture, ::testing::ValuesIn(golden_cases(kCases, draw_case)),
+                         case_name);
 
 // The two states must not pass for each other under the tolerance.
 TEST(HalannGoldenCases, CruiseAndExtremesLookDifferent) {

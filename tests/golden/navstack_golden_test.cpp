@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "gauge_drawing.h"
-#include "golden_files.h"
+#include "golden_case.h"
 #include "navstack_audpnl/audpnl_gauge.h"
 #include "navstack_navcom/navcom_gauge.h"
 #include "navstack_xpndr/xpndr_gauge.h"
@@ -181,7 +181,6 @@ struct NavstackCase {
     const char* same_as = "";
 };
 
-void PrintTo(const NavstackCase& c, std::ostream* out) { *out << c.name; }
 
 const NavstackCase kCases[] = {
     {"navcom1_cruise", navcom_test::kNavcom1,
@@ -224,21 +223,8 @@ Picture draw_case(const NavstackCase& navstack_case) {
     return GaugeDrawing(gauge).draw(gauge.gauge());
 }
 
-class NavstackGolden : public ::testing::TestWithParam<NavstackCase> {};
-
-TEST_P(NavstackGolden, MatchesTheReviewedPicture) {
-    const NavstackCase& navstack_case = GetParam();
-    const Picture drawn = draw_case(navstack_case);
-    ASSERT_TRUE(drawn);
-    const GoldenResult result = check_golden(navstack_case.name, drawn.get());
-    if (result.outcome == Outcome::written || result.outcome == Outcome::kept)
-        GTEST_SKIP() << result.message;
-    EXPECT_EQ(result.outcome, Outcome::matched)
-        << "expected: " << navstack_case.shows << "\n" << result.message;
-}
-
-INSTANTIATE_TEST_SUITE_P(Navstack, NavstackGolden, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Navstack, GoldenPicture, ::testing::ValuesIn(golden_cases(kCases, draw_case)),
+                         case_name);
 
 // Two states of one gauge that the tolerance could not tell apart would let a wrong text or
 // lamp pass; a state that must look like another must match it.

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "gauge_drawing.h"
-#include "golden_files.h"
+#include "golden_case.h"
 #include "picture_compare.h"
 #include "powerquad/quadrant_gauge.h"
 
@@ -30,7 +30,6 @@ struct QuadrantCase {
     double mixture;
 };
 
-void PrintTo(const QuadrantCase& c, std::ostream* out) { *out << c.name; }
 
 const QuadrantCase kCases[] = {
     {"powerquad_power_forward",
@@ -51,21 +50,8 @@ Picture draw_case(const QuadrantCase& quadrant_case) {
     return GaugeDrawing(gauge).draw(gauge.gauge());
 }
 
-class QuadrantGolden : public ::testing::TestWithParam<QuadrantCase> {};
-
-TEST_P(QuadrantGolden, MatchesTheReviewedPicture) {
-    const QuadrantCase& quadrant_case = GetParam();
-    const Picture drawn = draw_case(quadrant_case);
-    ASSERT_TRUE(drawn);
-    const GoldenResult result = check_golden(quadrant_case.name, drawn.get());
-    if (result.outcome == Outcome::written || result.outcome == Outcome::kept)
-        GTEST_SKIP() << result.message;
-    EXPECT_EQ(result.outcome, Outcome::matched)
-        << "expected: " << quadrant_case.shows << "\n" << result.message;
-}
-
-INSTANTIATE_TEST_SUITE_P(Powerquad, QuadrantGolden, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Powerquad, GoldenPicture, ::testing::ValuesIn(golden_cases(kCases, draw_case)),
+                         case_name);
 
 // The two lever settings must not pass for each other under the tolerance.
 TEST(QuadrantGoldenCases, TheTwoLeverSettingsLookDifferent) {

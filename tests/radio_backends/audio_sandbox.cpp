@@ -13,27 +13,9 @@
 
 #include "radio_backends/player_audio.h"
 
-namespace fs = std::filesystem;
-
-AudioSandbox::AudioSandbox() {
-    std::string pattern = (fs::temp_directory_path() / "radio_backends_XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "no scratch folder";
-    dir_ = pattern;
-    previous_dir_ = fs::current_path().string();
-    fs::current_path(dir_);
-}
 
 AudioSandbox::~AudioSandbox() {
     for (int fd : raw_files_) close(fd);
-    fs::current_path(previous_dir_);
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-}
-
-void AudioSandbox::write(const std::string& name, const tune::Bytes& bytes) const {
-    fs::create_directories(fs::path(path(name)).parent_path());
-    std::ofstream out(path(name), std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
 std::string AudioSandbox::sink_into(const std::string& raw_name) {

@@ -1,5 +1,6 @@
-// A scratch folder for the GStreamer back-end tests: the current directory during the test,
-// the songs and click waves they make, and the raw files the sinks write what they played to.
+// A scratch folder for the GStreamer back-end tests, entered as the current directory during
+// the test: the songs and click waves they make, and the raw files the sinks write what they
+// played to.
 #pragma once
 
 #include <cstdint>
@@ -7,16 +8,13 @@
 #include <vector>
 
 #include "panel_abi/resources.h"
+#include "scratch_folder.h"
 #include "sound_files.h"
 
-class AudioSandbox {
+class AudioSandbox : public test_support::ScratchFolder {
 public:
-    AudioSandbox();   // makes the folder and enters it
-    ~AudioSandbox();  // leaves it and deletes it
-
-    const std::string& dir() const { return dir_; }
-    std::string path(const std::string& name) const { return dir_ + "/" + name; }
-    void write(const std::string& name, const tune::Bytes& bytes) const;
+    AudioSandbox() : ScratchFolder(Entered::yes) {}
+    ~AudioSandbox();  // closes the raw files before the folder goes
 
     // A GStreamer sink description writing what arrives, as 16-bit mono samples at 22050 per
     // second, in real time, to the end of the raw file of that name (through a descriptor
@@ -25,8 +23,6 @@ public:
     std::vector<int16_t> samples_of(const std::string& raw_name) const;
 
 private:
-    std::string dir_;
-    std::string previous_dir_;
     std::vector<int> raw_files_;
 };
 

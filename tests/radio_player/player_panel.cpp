@@ -7,28 +7,6 @@
 
 namespace radio_test {
 
-namespace fs = std::filesystem;
-
-ScratchFolder::ScratchFolder() {
-    std::string pattern = (fs::temp_directory_path() / "radio_player_XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "no scratch folder";
-    dir_ = pattern;
-    previous_dir_ = fs::current_path().string();
-    fs::current_path(dir_);
-}
-
-ScratchFolder::~ScratchFolder() {
-    fs::current_path(previous_dir_);
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-}
-
-void ScratchFolder::write(const std::string& name, const tune::Bytes& bytes) const {
-    fs::create_directories(fs::path(path(name)).parent_path());
-    std::ofstream out(path(name), std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
-
 // The host goes first (removing the player and unloading its module), while the scratch
 // folder is still the current directory.
 PlayerPanel::~PlayerPanel() {

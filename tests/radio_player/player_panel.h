@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "panel_host/panel_host.h"
+#include "scratch_folder.h"
 #include "sound_files.h"
 
 namespace radio_test {
@@ -48,19 +49,8 @@ enum Depth {
     kVolumePointer = 6,
 };
 
-// A folder of its own for one test, the current directory while the test runs.
-class ScratchFolder {
-public:
-    ScratchFolder();
-    ~ScratchFolder();
-    const std::string& dir() const { return dir_; }
-    std::string path(const std::string& name) const { return dir_ + "/" + name; }
-    void write(const std::string& name, const tune::Bytes& bytes) const;
-
-private:
-    std::string dir_;
-    std::string previous_dir_;
-};
+// A folder of its own for one test, entered as the current directory while the test runs.
+using test_support::ScratchFolder;
 
 class PlayerPanel : public ::testing::Test {
 protected:
@@ -90,7 +80,7 @@ protected:
     // The notices the player gave ("song2 not installed"), oldest first.
     std::vector<std::string> notices_;
 
-    ScratchFolder folder_;
+    ScratchFolder folder_{ScratchFolder::Entered::yes};
     panel_variables::VariableStore store_;
     panel_host::PanelHost host_{store_};
     panel_host::LoadedModule* module_ = nullptr;

@@ -5,7 +5,7 @@
 namespace radio_test {
 
 void RecordedPlayer::start(SongFiles songs) {
-    for (const char* song : songs) folder_.write(std::string("Sound/") + song, {});
+    for (const char* song : songs) folder_.write(std::string("Sound/") + song, "");
     ASSERT_TRUE(place_player(RECORDED_PLAYER_MODULE));
 }
 

@@ -18,7 +18,7 @@ protected:
         for (const char* variable : {"RADIO_MEDIA_SINK", "RADIO_CLICK_SINK", "RADIO_CD_SINK"})
             unsetenv(variable);
     }
-    ScratchFolder folder_;  // the runner's current directory: songs 1 and 4 only
+    ScratchFolder folder_{ScratchFolder::Entered::yes};  // the runner's current directory: songs 1 and 4 only
 };
 
 TEST_F(RunnerNotices, MissingSongsAreReportedOnStandardErrorWithoutStoppingTheRun) {

@@ -189,7 +189,7 @@ TEST_F(Sound, TheDemoSongsAreAllInstalled) {
     place();
     EXPECT_EQ(notices_, std::vector<std::string>{});
     host_.remove(player_);
-    std::filesystem::current_path(folder_.dir());
+    std::filesystem::current_path(folder_.path());
 }
 
 }  // namespace

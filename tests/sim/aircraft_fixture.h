@@ -1,18 +1,15 @@
-// A simulated aircraft on its own variable store, with the tokens and key events the tests
-// use and the helpers to drive it.
+// The tokens and key events the autopilot and flight path tests use, and the simulated
+// aircraft (tests/support/test_aircraft.h) with the helpers that drive it.
 #pragma once
 
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
-#include <ostream>
-#include <string_view>
 
 #include "panel_abi/vocabulary/key_events.h"
 #include "panel_abi/vocabulary/tokens.h"
 #include "panel_abi/vocabulary/units.h"
-#include "panel_variables/variable_store.h"
-#include "panel_sim/simulated_aircraft.h"
+#include "test_aircraft.h"
 
 namespace sim_test {
 
@@ -55,43 +52,16 @@ constexpr uint32_t kChangingTokens[] = {
 constexpr double kUnitsPerFpm = panel_abi::units::kVerticalSpeedUnitsPerFpm;
 
 namespace {
-
-// A table case prints as its name in test output.
-template <typename Case>
-    requires requires(const Case& c) { std::string_view(c.name); }
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
-
+using aircraft_test::PrintTo;  // table cases print as their names
 }  // namespace
 
-// Not copyable: the simulated aircraft refers to its own store.
-struct Aircraft {
-    Aircraft() = default;
-    Aircraft(const Aircraft&) = delete;
-    Aircraft& operator=(const Aircraft&) = delete;
-
-    panel_variables::VariableStore store;
-    panel_sim::SimulatedAircraft aircraft{store};
-
-    // A value from outside, as a scenario sets it: through the aircraft.
-    bool set(uint32_t token, double value) { return aircraft.set_token(token, value); }
-
-    bool send(uint32_t id, int32_t value = 0) {
-        return aircraft.apply({.id = id, .value = value});
-    }
+// The aircraft with the autopilot's buttons and the flight path's readings.
+struct Aircraft : aircraft_test::Aircraft {
     void send_all(std::initializer_list<uint32_t> ids) {
         for (uint32_t id : ids) send(id);
     }
     void engage() { send_all({kEngageFirst, kEngageSecond}); }
     void disengage() { send_all({kDisengageFirst, kDisengageSecond}); }
-
-    void run_frames(int frames) {
-        for (int i = 0; i < frames; ++i) aircraft.advance_frame();
-    }
-    void run_seconds(double seconds) {
-        run_frames(static_cast<int>(std::lround(seconds * panel_sim::kFramesPerSecond)));
-    }
 
     // The quadrant's levers at full travel: what the aircraft climbs best on.
     void climb_power() {

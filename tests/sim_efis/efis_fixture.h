@@ -1,16 +1,13 @@
-// A simulated aircraft on its own variable store, with the tokens and key events of the
-// flight instruments and the helpers the EFIS tests drive it with.
+// The tokens and key events of the flight instruments, and the simulated aircraft
+// (tests/support/test_aircraft.h) with the helpers the EFIS tests drive it with.
 #pragma once
 
 #include <cmath>
 #include <cstdint>
-#include <ostream>
-#include <string_view>
 
 #include "panel_abi/vocabulary/key_events.h"
 #include "panel_abi/vocabulary/tokens.h"
-#include "panel_variables/variable_store.h"
-#include "panel_sim/simulated_aircraft.h"
+#include "test_aircraft.h"
 
 namespace efis_test {
 
@@ -74,12 +71,7 @@ constexpr double kFeetPerNm = 6076.12;
 constexpr double kGroundElevationFt = 500.0;
 
 namespace {
-
-// A table case prints as its name in test output.
-template <typename Case>
-requires requires(const Case& c) { std::string_view(c.name); }
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
-
+using aircraft_test::PrintTo;  // table cases print as their names
 }  // namespace
 
 // The angle from `from` to `to`, the shorter way round, in (-180, 180].
@@ -90,26 +82,10 @@ inline double angle_between(double from, double to) {
     return d;
 }
 
-// Not copyable: the simulated aircraft refers to its own store.
-struct Aircraft {
-    Aircraft() = default;
-    Aircraft(const Aircraft&) = delete;
-    Aircraft& operator=(const Aircraft&) = delete;
-
-    panel_variables::VariableStore store;
-    panel_sim::SimulatedAircraft aircraft{store};
-
-    // A value from outside, as a scenario sets it: through the aircraft.
-    bool set(uint32_t token, double value) { return aircraft.set_token(token, value); }
-    bool send(uint32_t id, int32_t value = 0) { return aircraft.apply({.id = id, .value = value}); }
-    void run_frames(int frames) {
-        for (int i = 0; i < frames; ++i) aircraft.advance_frame();
-    }
-    void run_seconds(double seconds) {
-        run_frames(static_cast<int>(std::lround(seconds * panel_sim::kFramesPerSecond)));
-    }
-    double number(uint32_t token) const { return store.number(token); }
-    int flags(uint32_t token) const { return store.integer(token); }
+// The aircraft with the flight instruments' readings.
+struct Aircraft : aircraft_test::Aircraft {
+    // A receiver's flag bits.
+    int flags(uint32_t token) const { return word(token); }
     // The compass bearing to a receiver's station: its relative bearing plus the heading.
     double station_bearing(uint32_t relative_bearing) const {
         return std::fmod(number(relative_bearing) + number(kHeading), 360.0);

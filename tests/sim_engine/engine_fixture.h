@@ -1,17 +1,15 @@
-// A simulated aircraft on its own variable store, with the engine tokens and key events the
-// tests use, and the engine's readings in the units the engine instruments show them in.
+// The engine tokens and key events the tests use, and the simulated aircraft
+// (tests/support/test_aircraft.h) held on a test stand, with the engine's readings in the
+// units the engine instruments show them in.
 #pragma once
 
 #include <cmath>
 #include <cstdint>
-#include <ostream>
-#include <string_view>
 
 #include "panel_abi/vocabulary/key_events.h"
 #include "panel_abi/vocabulary/tokens.h"
 #include "panel_abi/vocabulary/units.h"
-#include "panel_variables/variable_store.h"
-#include "panel_sim/simulated_aircraft.h"
+#include "test_aircraft.h"
 
 namespace engine_test {
 
@@ -90,14 +88,7 @@ constexpr uint32_t kEngineStartTokens[] = {
 constexpr double kSettleSeconds = 45 * 60;
 
 namespace {
-
-// A table case prints as its name in test output.
-template <typename Case>
-    requires requires(const Case& c) { std::string_view(c.name); }
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
-
+using aircraft_test::PrintTo;  // table cases print as their names
 }  // namespace
 
 struct Levers {
@@ -106,43 +97,25 @@ struct Levers {
     int32_t mixture;
 };
 
-// Not copyable: the simulated aircraft refers to its own store.
-struct EngineAircraft {
-    EngineAircraft() = default;
-    EngineAircraft(const EngineAircraft&) = delete;
-    EngineAircraft& operator=(const EngineAircraft&) = delete;
-
-    panel_variables::VariableStore store;
-    panel_sim::SimulatedAircraft aircraft{store};
+// The aircraft on an engine test stand in the air.
+struct EngineAircraft : aircraft_test::Aircraft {
     double held_altitude_ft = 8500.0;
 
     // A value from outside, as a scenario sets it: through the aircraft. An altitude set is
     // the one the engine is then held at.
     bool set(uint32_t token, double value) {
         if (token == kAltitude) held_altitude_ft = value;
-        return aircraft.set_token(token, value);
+        return aircraft_test::Aircraft::set(token, value);
     }
-    bool send(uint32_t id, int32_t value) { return aircraft.apply({.id = id, .value = value}); }
     void set_levers(const Levers& levers) {
         send(kSetPower, levers.power);
         send(kSetPropeller, levers.propeller);
         send(kSetMixture, levers.mixture);
     }
 
-    // The engine runs at one altitude, as on a test stand in the air: whatever the aircraft's
-    // power makes it climb or descend, it is put back there every frame.
-    void run_frames(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            aircraft.advance_frame();
-            aircraft.set_token(kAltitude, held_altitude_ft);
-        }
-    }
-    void run_seconds(double seconds) {
-        run_frames(static_cast<int>(std::lround(seconds * panel_sim::kFramesPerSecond)));
-    }
     void settle() { run_seconds(kSettleSeconds); }
 
-    double value(uint32_t token) const { return store.number(token); }
+    double value(uint32_t token) const { return number(token); }
 
     // The readings as the engine instruments scale them.
     double rpm() const {
@@ -161,6 +134,11 @@ struct EngineAircraft {
     double fuel_gallons() const {
         return value(kLeftFuelQuantity) + value(kRightFuelQuantity) + value(kCentreFuelQuantity);
     }
+
+protected:
+    // The engine runs at one altitude, as on a test stand in the air: whatever the aircraft's
+    // power makes it climb or descend, it is put back there every frame.
+    void after_frame() override { aircraft.set_token(kAltitude, held_altitude_ft); }
 };
 
 // One reading of the engine, by name, for tables of cases.

@@ -1,19 +1,17 @@
-// A simulated aircraft on its own variable store, the radio stack's tokens and key events,
-// and an independent statement of which BCD words are channels of the COM and NAV bands.
+// The radio stack's tokens and key events, the simulated aircraft
+// (tests/support/test_aircraft.h) with the GPS's readings, and an independent statement of
+// which BCD words are channels of the COM and NAV bands.
 #pragma once
 
 #include <cmath>
 #include <cstdint>
-#include <ostream>
 #include <set>
 #include <string>
-#include <string_view>
 
 #include "panel_abi/vocabulary/key_events.h"
 #include "panel_abi/vocabulary/tokens.h"
 #include "panel_abi/vocabulary/units.h"
-#include "panel_variables/variable_store.h"
-#include "panel_sim/simulated_aircraft.h"
+#include "test_aircraft.h"
 
 namespace radio_test {
 
@@ -84,35 +82,11 @@ constexpr double kDegreesPerRadian = units::kDegreesPerRadian;
 constexpr double kKnotsPerMps = units::kKnotsPerMetrePerSecond;
 
 namespace {
-
-// A table case prints as its name in test output.
-template <typename Case>
-requires requires(const Case& c) { std::string_view(c.name); }
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
-
+using aircraft_test::PrintTo;  // table cases print as their names
 }  // namespace
 
-// Not copyable: the simulated aircraft refers to its own store.
-struct Aircraft {
-    Aircraft() = default;
-    Aircraft(const Aircraft&) = delete;
-    Aircraft& operator=(const Aircraft&) = delete;
-
-    panel_variables::VariableStore store;
-    panel_sim::SimulatedAircraft aircraft{store};
-
-    // Values from outside, as a scenario sets them: through the aircraft.
-    bool set(uint32_t token, double value) { return aircraft.set_token(token, value); }
-    bool set_word(uint32_t token, int64_t word) { return aircraft.set_token_integer(token, word); }
-    bool send(uint32_t id, int32_t value = 0) { return aircraft.apply({.id = id, .value = value}); }
-    void run_frames(int frames) {
-        for (int i = 0; i < frames; ++i) aircraft.advance_frame();
-    }
-    void run_seconds(double seconds) {
-        run_frames(static_cast<int>(std::lround(seconds * panel_sim::kFramesPerSecond)));
-    }
-    int32_t word(uint32_t token) const { return store.integer(token); }
-    double number(uint32_t token) const { return store.number(token); }
+// The aircraft with the GPS's readings.
+struct Aircraft : aircraft_test::Aircraft {
     std::string waypoint() const { return store.text(kWaypoint); }
     double distance_nm() const { return number(kDistance) * kNmPerMetre; }
     double cross_track_nm() const { return number(kCrossTrack) * kNmPerMetre; }
