@@ -1,17 +1,17 @@
 #include "panel_sim/simulated_aircraft.h"
 
-#include "altimeter_setting.h"
-#include "autopilot_system.h"
-#include "efis_system.h"
-#include "electrical_system.h"
-#include "engine_system.h"
-#include "flight_system.h"
-#include "glideslope_guidance.h"
-#include "lateral_guidance.h"
+#include "autopilot/autopilot_system.h"
+#include "autopilot/glideslope_guidance.h"
+#include "autopilot/lateral_guidance.h"
+#include "common/tick_count.h"
+#include "efis/altimeter_setting.h"
+#include "efis/efis_system.h"
+#include "electrical/electrical_system.h"
+#include "engine/engine_system.h"
+#include "flight/flight_system.h"
 #include "panel_abi/numbers.h"
 #include "panel_abi/vocabulary/tokens.h"
-#include "radio_stack_system.h"
-#include "tick_count.h"
+#include "radios/radio_stack_system.h"
 
 namespace panel_sim {
 

@@ -1,0 +1,28 @@
+#include "common/tick_count.h"
+
+#include <cmath>
+
+#include "panel_abi/vocabulary/tokens.h"
+
+namespace panel_sim {
+
+namespace {
+
+constexpr double kWrap = 4294967296.0;  // 2^32
+
+}  // namespace
+
+void TickCount::advance() {
+    const double next = ticks_ + 1.0;
+    ticks_ = next == kWrap ? 0.0 : next;
+}
+
+void TickCount::set(double ticks) {
+    ticks_ = std::isfinite(ticks) && ticks >= 0.0 ? std::fmod(std::floor(ticks), kWrap) : 0.0;
+}
+
+void TickCount::publish(panel_variables::VariableStore& store) const {
+    store.set_number(panel_abi::token::kTickCount, ticks_);
+}
+
+}  // namespace panel_sim
