@@ -17,8 +17,10 @@ void TickCount::advance() {
     ticks_ = next == kWrap ? 0.0 : next;
 }
 
-void TickCount::set(double ticks) {
-    ticks_ = std::isfinite(ticks) && ticks >= 0.0 ? std::fmod(std::floor(ticks), kWrap) : 0.0;
+bool TickCount::set_token(uint32_t token, double value) {
+    if (token != panel_abi::token::kTickCount) return false;
+    ticks_ = std::isfinite(value) && value >= 0.0 ? std::fmod(std::floor(value), kWrap) : 0.0;
+    return true;
 }
 
 void TickCount::publish(panel_variables::VariableStore& store) const {

@@ -1,6 +1,8 @@
 // The simulator's running tick count: one tick per panel frame.
 #pragma once
 
+#include <cstdint>
+
 #include "panel_variables/variable_store.h"
 
 namespace panel_sim {
@@ -11,9 +13,10 @@ class TickCount {
 public:
     void reset() { ticks_ = 0.0; }
     void advance();
-    // A count given from outside: its whole part, wrapped into the counter's range; a value
-    // that is no such number (negative, not finite) starts again from 0.
-    void set(double ticks);
+    // A count given from outside (token TickCount): its whole part, wrapped into the counter's
+    // range; a value that is no such number (negative, not finite) starts again from 0. False
+    // for any other token.
+    bool set_token(uint32_t token, double value);
     void publish(panel_variables::VariableStore& store) const;
 
 private:
