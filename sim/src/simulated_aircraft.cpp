@@ -61,8 +61,8 @@ struct SimulatedAircraft::Systems {
     // - autopilot: it decides what to fly from where the aircraft is, before it moves.
     // - flight: the aircraft moves with the engine's power, as the autopilot commands.
     // - radios: the GPS, the DME and the marker receiver follow the aircraft to where it moved.
-    // - electrical: the alternator turns at the engine's new speed; the buses it feeds power
-    //   the autopilot for the next frame.
+    // - electrical: the alternator turns at the engine's new speed; the avionics bus then
+    //   powers the autopilot, or its loss disengages it.
     // - efis: the flight instruments read the aircraft, its autopilot and its radios as they
     //   now are.
     // - altimeter: the pilot's barometric setting, which nothing in a frame changes.

@@ -1,9 +1,9 @@
 // The heading the autopilot's lateral mode flies.
 //
 // - Heading mode: the selected heading.
-// - NAV, approach and back course: onto the course NAV 1 follows (nav_course.h), the course
-//   its indicator shows. With the course indicator on the GPS that is the GPS's active leg;
-//   on the NAV receiver, NAV 1's selected course through the VOR it is tuned to, or the
+// - NAV, approach and back course: onto the course NAV 1 follows (efis/nav_course.h), the
+//   course its indicator shows. With the course indicator on the GPS that is the GPS's active
+//   leg; on the NAV receiver, NAV 1's selected course through the VOR it is tuned to, or the
 //   inbound course of its localizer, and back course flies that line the other way. With no
 //   station on NAV 1's frequency the heading stays as it is.
 //

@@ -1,16 +1,16 @@
 // The aircraft's attitude and the air around it, as the flight instruments show them.
 //
-// Bank: the bank of the aircraft's turn, as the true airspeed asks (flight_system.h), 0 when
-// not turning. Pitch: the flight path angle from the vertical speed and the ground speed, so 0
-// in level flight as at start (the wing's angle of attack is left out). Attitude tokens use
-// the simulator's senses: pitch positive nose down, bank positive left wing down; the
-// attitude sphere's pitch is positive nose up, so the sphere moves down in a climb.
+// Bank: the bank of the aircraft's turn, as the true airspeed asks (flight/flight_system.h),
+// 0 when not turning. Pitch: the flight path angle from the vertical speed and the ground
+// speed, so 0 in level flight as at start (the wing's angle of attack is left out). Attitude
+// tokens use the simulator's senses: pitch positive nose down, bank positive left wing down;
+// the attitude sphere's pitch is positive nose up, so the sphere moves down in a climb.
 // Flight director: on while the autopilot master is on. Its bank command is the turn's bank
 // while a lateral mode steers (0 otherwise); its pitch command is the attitude for the
 // vertical-speed target while the vertical autopilot is engaged, levelling within
 // kLevelOffBandFt of the altitude target, and for level flight otherwise.
 // Radio altitude: the height above flat ground at kGroundElevationFt, never below 0.
-// Wind: as the aircraft flies in it (wind.h).
+// Wind: as the aircraft flies in it (world/wind.h).
 #pragma once
 
 #include "autopilot/autopilot_state.h"
