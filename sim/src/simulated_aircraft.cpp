@@ -1,31 +1,94 @@
 #include "panel_sim/simulated_aircraft.h"
 
-#include "altimeter_setting.h"
-#include "autopilot_system.h"
-#include "efis_system.h"
-#include "electrical_system.h"
-#include "engine_system.h"
-#include "flight_system.h"
-#include "glideslope_guidance.h"
-#include "lateral_guidance.h"
+#include <cstdint>
+#include <tuple>
+
+#include "autopilot/autopilot_system.h"
+#include "autopilot/glideslope_guidance.h"
+#include "autopilot/lateral_guidance.h"
+#include "common/tick_count.h"
+#include "efis/altimeter_setting.h"
+#include "efis/efis_system.h"
+#include "electrical/electrical_system.h"
+#include "engine/engine_system.h"
+#include "flight/flight_system.h"
 #include "panel_abi/numbers.h"
 #include "panel_abi/vocabulary/tokens.h"
-#include "radio_stack_system.h"
-#include "tick_count.h"
+#include "radios/radio_stack_system.h"
 
 namespace panel_sim {
+
+namespace {
+
+// Not every system answers key events or takes values from outside: one that has no apply
+// (or set_token) knows none. One that has it must take them as the others do, or the
+// aircraft does not build.
+template <class System>
+bool apply_to(System& system, const panel_abi::KeyEvent& event) {
+    if constexpr (requires { &System::apply; }) {
+        return system.apply(event);
+    } else {
+        return false;
+    }
+}
+
+template <class System>
+bool set_token_of(System& system, uint32_t token, double value) {
+    if constexpr (requires { &System::set_token; }) {
+        return system.set_token(token, value);
+    } else {
+        return false;
+    }
+}
+
+}  // namespace
 
 // The systems the aircraft is made of. Each keeps its own state; what one needs of another is
 // handed to it explicitly in advance_frame.
 struct SimulatedAircraft::Systems {
     TickCount ticks;
+    EngineSystem engine;
     AutopilotSystem autopilot;
     FlightSystem flight;
     RadioStackSystem radios;
-    EngineSystem engine;
-    EfisSystem efis;
     ElectricalSystem electrical;
+    EfisSystem efis;
     AltimeterSetting altimeter;
+
+    // Every system once, in the order they run in a frame (advance_frame):
+    // - ticks: the frame is counted first.
+    // - engine: it runs in the air the aircraft is in and gives the flight its power.
+    // - autopilot: it decides what to fly from where the aircraft is, before it moves.
+    // - flight: the aircraft moves with the engine's power, as the autopilot commands.
+    // - radios: the GPS, the DME and the marker receiver follow the aircraft to where it moved.
+    // - electrical: the alternator turns at the engine's new speed; the avionics bus then
+    //   powers the autopilot, or its loss disengages it.
+    // - efis: the flight instruments read the aircraft, its autopilot and its radios as they
+    //   now are.
+    // - altimeter: the pilot's barometric setting, which nothing in a frame changes.
+    // Key events, values from outside and publishing go through the systems in this same
+    // order. No key event and no token belongs to two systems, so there the order decides
+    // nothing; it only keeps one order to read.
+    template <class Self>
+    static auto in_frame_order(Self& self) {
+        return std::tie(self.ticks, self.engine, self.autopilot, self.flight, self.radios, self.electrical,
+                        self.efis, self.altimeter);
+    }
+
+    // The event's effect on the one system it belongs to; false when it is no system's.
+    bool apply(const panel_abi::KeyEvent& event) {
+        return std::apply([&](auto&... system) { return (apply_to(system, event) || ...); }, in_frame_order(*this));
+    }
+
+    // The value taken by the one system that owns the token; false when no system does.
+    bool set_token(uint32_t token, double value) {
+        return std::apply([&](auto&... system) { return (set_token_of(system, token, value) || ...); },
+                          in_frame_order(*this));
+    }
+
+    void publish(panel_variables::VariableStore& store) const {
+        std::apply([&](const auto&... system) { (system.publish(store), ...); }, in_frame_order(*this));
+    }
 
     GroundPath ground_path() const {
         const FlightState& f = flight.state();
@@ -59,6 +122,8 @@ SimulatedAircraft::SimulatedAircraft(panel_variables::VariableStore& store)
 
 SimulatedAircraft::~SimulatedAircraft() = default;
 
+// Each system is reset by name: the engine, the flight and the radios start from each
+// other's values, the others from nothing.
 void SimulatedAircraft::reset() {
     Systems& s = *systems_;
     s.ticks.reset();
@@ -82,14 +147,15 @@ void SimulatedAircraft::reset() {
 
 bool SimulatedAircraft::apply(const panel_abi::KeyEvent& event) {
     Systems& s = *systems_;
-    const bool known = s.autopilot.apply(event) || s.radios.apply(event) || s.engine.apply(event) ||
-                       s.efis.apply(event) || s.electrical.apply(event);
-    if (!known) return false;
+    if (!s.apply(event)) return false;
     s.power_autopilot();
     publish();
     return true;
 }
 
+// The frame runs the systems in their frame order (Systems::in_frame_order) by name, not in a
+// loop: each one advances on what the ones before it just worked out (the engine's power, the
+// autopilot's commands, the position flown, the engine's speed), handed over here.
 void SimulatedAircraft::advance_frame() {
     Systems& s = *systems_;
     s.ticks.advance();
@@ -125,14 +191,7 @@ bool SimulatedAircraft::set_token(uint32_t token, double value) {
     case panel_abi::ValueForm::number: break;
     }
     Systems& s = *systems_;
-    if (token == panel_abi::token::kTickCount) {
-        s.ticks.set(value);
-    } else if (!(s.flight.set_token(token, value) || s.autopilot.set_token(token, value) ||
-                 s.engine.set_token(token, value) || s.radios.set_token(token, value) ||
-                 s.efis.set_token(token, value) || s.electrical.set_token(token, value) ||
-                 s.altimeter.set_token(token, value))) {
-        return false;
-    }
+    if (!s.set_token(token, value)) return false;
     s.power_autopilot();
     s.read_instruments();
     publish();
@@ -159,16 +218,6 @@ bool SimulatedAircraft::set_token_text(uint32_t token, const std::string&) {
     return true;
 }
 
-void SimulatedAircraft::publish() {
-    const Systems& s = *systems_;
-    s.ticks.publish(store_);
-    s.autopilot.publish(store_);
-    s.flight.publish(store_);
-    s.radios.publish(store_);
-    s.engine.publish(store_);
-    s.efis.publish(store_);
-    s.electrical.publish(store_);
-    s.altimeter.publish(store_);
-}
+void SimulatedAircraft::publish() { systems_->publish(store_); }
 
 }  // namespace panel_sim

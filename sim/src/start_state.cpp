@@ -3,9 +3,9 @@
 // autopilot off. The engine, radio stack and flight instruments keep their own start values.
 #include "panel_sim/start_state.h"
 
-#include "altimeter_setting.h"
-#include "autopilot_state.h"
-#include "flight_system.h"
+#include "autopilot/autopilot_state.h"
+#include "efis/altimeter_setting.h"
+#include "flight/flight_system.h"
 #include "panel_abi/vocabulary/tokens.h"
 
 namespace panel_sim {

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "efis_fixture.h"
-#include "efis_nav_receivers.h"
+#include "efis/efis_nav_receivers.h"
 
 namespace efis_test {
 namespace {

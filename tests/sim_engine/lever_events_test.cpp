@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine_fixture.h"
-#include "engine_system.h"
+#include "engine/engine_system.h"
 
 namespace engine_test {
 namespace {

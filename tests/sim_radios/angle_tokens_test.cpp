@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "angle_token_values.h"
+#include "common/angle_token_values.h"
 #include "radio_fixture.h"
 
 namespace radio_test {
