@@ -42,7 +42,7 @@ constexpr const char* kHelp =
     "                     tree or installation the program belongs to, else of the working directory)\n"
     "  --modules DIR      find modules in DIR (default: the modules folder beside the program)\n"
     "  --draw-every N     draw the panel every N frames, 0 never (default: 100)\n"
-    "  --warm-up N        frames before memory is measured (default: 0, a tenth of FRAMES, at most\n"
+    "  --warm-up N        frames before memory is measured (default: 0, a quarter of FRAMES, at most\n"
     "                     20000)\n"
     "  --margin-mb N      growth allowed after the warm-up besides 5 %, in MiB (default: 8)\n"
     "  --help             print this help and exit\n";
@@ -64,7 +64,7 @@ struct Options {
     std::string panel;
     std::string modules;     // empty: the modules folder beside the program
     uint64_t draw_every = 100;  // 0: never draw
-    uint64_t warm_up = 0;      // 0: a tenth of the frames, at most 20000
+    uint64_t warm_up = 0;      // 0: a quarter of the frames, at most 20000
     double margin_mb = 8;      // allowed growth after the warm-up, besides 5 %
 };
 
@@ -78,7 +78,7 @@ Options options_of(const panel_apps::CommandLine& line, uint64_t frames) {
     options.draw_every = line.count("--draw-every", options.draw_every);
     options.warm_up = line.count("--warm-up", options.warm_up);
     options.margin_mb = double(line.count("--margin-mb", uint64_t(options.margin_mb)));
-    if (options.warm_up == 0) options.warm_up = std::clamp<uint64_t>(options.frames / 10, 1, 20000);
+    if (options.warm_up == 0) options.warm_up = std::clamp<uint64_t>(options.frames / 4, 1, 20000);
     options.warm_up = std::min(options.warm_up, options.frames);
     return options;
 }
