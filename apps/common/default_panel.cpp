@@ -22,18 +22,20 @@ constexpr const char* kDefaultPanel = "panels/default/panel.cfg";
 
 }  // namespace
 
-std::string default_panel() {
+std::string project_file(const std::string& relative) {
     namespace fs = std::filesystem;
     const fs::path program = program_folder();
     if (!program.empty()) {
         const fs::path roots[] = {program / PANEL_SOURCE_FROM_BIN, program / ".." / PANEL_SHARE_FOLDER};
         for (const fs::path& root : roots) {
-            const fs::path panel = (root / kDefaultPanel).lexically_normal();
+            const fs::path file = (root / relative).lexically_normal();
             std::error_code error;
-            if (fs::is_regular_file(panel, error)) return panel.string();
+            if (fs::exists(file, error)) return file.string();
         }
     }
-    return kDefaultPanel;
+    return relative;
 }
+
+std::string default_panel() { return project_file(kDefaultPanel); }
 
 }  // namespace panel_apps

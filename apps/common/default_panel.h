@@ -15,4 +15,8 @@ namespace panel_apps {
 // then names the file that is missing).
 std::string default_panel();
 
+// Any of the project's own files found the same way, by its path in the source tree (the page
+// files that browsers are served: "web/view.html"); a folder is found as a file is.
+std::string project_file(const std::string& relative);
+
 }  // namespace panel_apps
