@@ -15,6 +15,7 @@ std::string missing_value(const std::string& name, const OptionRule& rule) {
     switch (rule.value) {
     case OptionValue::file: return name + " needs a file after it";
     case OptionValue::folder: return name + " needs a folder after it";
+    case OptionValue::word: return name + " needs a value after it";
     case OptionValue::count:
         return name + " needs a number after it (" + whole_number_rule(rule.least, rule.most) + ")";
     case OptionValue::none: break;

@@ -15,7 +15,7 @@
 namespace panel_apps {
 
 // What an option takes after it.
-enum class OptionValue { none, file, folder, count };
+enum class OptionValue { none, file, folder, count, word };
 
 struct OptionRule {
     const char* name;  // "--scale"
@@ -25,7 +25,7 @@ struct OptionRule {
 };
 
 struct CommandLine {
-    std::map<std::string, std::string> texts;  // files and folders given, by option
+    std::map<std::string, std::string> texts;  // files, folders and words given, by option
     std::map<std::string, uint64_t> counts;    // counts given, by option
     std::set<std::string> switches;            // options given that take nothing
     std::vector<std::string> operands;         // the words that are no option, in order

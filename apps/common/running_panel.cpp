@@ -16,7 +16,10 @@ std::string fault_line(const panel_host::GaugeFault& fault) {
 RunningPanel::RunningPanel(const std::string& module_dir, const std::string& panel_path)
     : session_({.module_dir = module_dir}), layout_(session_.host(), session_.modules()) {
     // Gauges may give notices, and fault, as soon as they are placed.
-    session_.host().on_message([this](const panel_host::HostMessage& message) { notices_.push_back(message); });
+    session_.host().on_message([this](const panel_host::HostMessage& message) {
+        notices_.push_back(message);
+        if (notice_observer_) notice_observer_(message);
+    });
     session_.on_gauge_fault([this](const panel_host::GaugeFault& fault) {
         if (fault_observer_)
             fault_observer_(fault_line(fault));

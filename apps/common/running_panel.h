@@ -55,6 +55,10 @@ public:
     // pilot dismisses them: the one to show now (null when none waits), dismissing it, and
     // taking all that wait at once (a panel without a window prints them).
     const panel_host::HostMessage* notice() const;
+    // Where each notice is also told as it is given (the browsers showing the panel).
+    void on_notice(std::function<void(const panel_host::HostMessage&)> observer) {
+        notice_observer_ = std::move(observer);
+    }
     void dismiss_notice();
     std::vector<panel_host::HostMessage> take_notices();
 
@@ -63,6 +67,7 @@ private:
     panel_layout::Panel layout_;
     std::deque<panel_host::HostMessage> notices_;
     std::function<void(const std::string&)> fault_observer_;
+    std::function<void(const panel_host::HostMessage&)> notice_observer_;
     std::vector<std::string> problems_;
     std::unique_ptr<panel_view::Compositor> compositor_;
 };

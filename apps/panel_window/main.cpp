@@ -2,15 +2,18 @@
 // aircraft behind it. Without a display it draws the panel once to a PNG instead.
 //
 //   panel_window [--panel FILE] [--modules DIR] [--sound-root DIR] [--png FILE] [--frames N]
-//                [--scale N]
+//                [--scale N] [--serve [ADDR:]PORT [--token T] [--view-token T]]
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "command_line.h"
 #include "default_panel.h"
 #include "running_panel.h"
 #include "panel_view/renderer.h"
+#include "serve_options.h"
+#include "served_panel.h"
 #include "sound_root.h"
 #include "window_loop.h"
 
@@ -26,10 +29,12 @@ bool has_display() {
 }
 
 constexpr const char* kUsage =
-    "usage: panel_window [--panel FILE] [--modules DIR] [--sound-root DIR] [--png FILE] [--frames N] [--scale N]\n";
+    "usage: panel_window [--panel FILE] [--modules DIR] [--sound-root DIR] [--png FILE] [--frames N] [--scale N]\n"
+    "                    [--serve [ADDR:]PORT [--token T] [--view-token T]]\n";
 
 constexpr const char* kHelp =
     "usage: panel_window [--panel FILE] [--modules DIR] [--sound-root DIR] [--png FILE] [--frames N] [--scale N]\n"
+    "                    [--serve [ADDR:]PORT [--token T] [--view-token T]]\n"
     "Shows the panel with the simulated aircraft behind it; without a display, draws it to a PNG.\n"
     "  --panel FILE       the panel configuration (default: panels/default/panel.cfg of the source\n"
     "                     tree or installation the program belongs to, else of the working directory)\n"
@@ -41,7 +46,12 @@ constexpr const char* kHelp =
     "  --frames N         run N frames (1 to 1000000), then close the window or take the picture\n"
     "                     (picture: 36)\n"
     "  --scale N          window pixels per panel pixel, 1 to 8; a --png picture is scaled too\n"
-    "  --help             print this help and exit\n";
+    "  --serve [ADDR:]PORT\n"
+    "                     also show the panel in browsers: the window and every browser show one\n"
+    "                     and the same panel (8470 for this machine only; 0.0.0.0:8470 for a tablet\n"
+    "                     on the network, which asks for a token)\n";
+
+constexpr const char* kHelpEnd = "  --help             print this help and exit\n";
 
 constexpr panel_apps::OptionRule kOptions[] = {
     {"--panel", panel_apps::OptionValue::file},
@@ -50,6 +60,9 @@ constexpr panel_apps::OptionRule kOptions[] = {
     {"--png", panel_apps::OptionValue::file},
     {"--frames", panel_apps::OptionValue::count, 1, 1000000},
     {"--scale", panel_apps::OptionValue::count, 1, 8},
+    {"--serve", panel_apps::OptionValue::word},
+    {"--token", panel_apps::OptionValue::word},
+    {"--view-token", panel_apps::OptionValue::word},
 };
 
 // Without a window the gauges' notices go to standard error, one line each.
@@ -60,7 +73,7 @@ void print_notices(panel_apps::RunningPanel& running) {
 
 // Bring the panel up and either run its window or draw it once to a PNG.
 int run_panel(const std::string& modules, const std::string& panel, std::string png,
-              const panel_window::WindowOptions& options) {
+              panel_window::WindowOptions options, const std::optional<panel_apps::ServeOptions>& serve) {
     panel_apps::RunningPanel running(modules, panel);
     for (const std::string& problem : running.problems()) std::fprintf(stderr, "%s\n", problem.c_str());
     if (!running.has_panel()) return 2;
@@ -78,7 +91,21 @@ int run_panel(const std::string& modules, const std::string& panel, std::string 
         std::fflush(stdout);
     });
 
-    if (png.empty() && has_display()) return panel_window::run_window(running, options);
+    if (png.empty() && has_display()) {
+        std::optional<panel_apps::ServedPanel> served;
+        if (serve) {
+            served.emplace(running, *serve);
+            std::string why;
+            if (!served->start(&why)) {
+                std::fprintf(stderr, "cannot serve the panel: %s\n", why.c_str());
+                return 1;
+            }
+            std::printf("%s", served->addresses().c_str());
+            std::fflush(stdout);
+            options.served = &*served;
+        }
+        return panel_window::run_window(running, options);
+    }
 
     const int frames = options.quit_after_frames > 0 ? options.quit_after_frames : kHeadlessFrames;
     print_notices(running);
@@ -99,7 +126,18 @@ int main(int argc, char** argv) {
     if (!line.fault.empty()) return panel_apps::command_line_fault(line.fault, kUsage);
     if (line.help) {
         std::fputs(kHelp, stdout);
+        std::fputs(panel_apps::kTokenHelp, stdout);
+        std::fputs(kHelpEnd, stdout);
         return 0;
+    }
+    std::optional<panel_apps::ServeOptions> serve;
+    if (!line.text("--serve").empty()) {
+        serve.emplace();
+        std::string fault;
+        if (!panel_apps::read_serve_options(line, "--serve", "", *serve, fault))
+            return panel_apps::command_line_fault(fault, kUsage);
+    } else if (!line.text("--token").empty() || !line.text("--view-token").empty()) {
+        return panel_apps::command_line_fault("--token and --view-token go with --serve", kUsage);
     }
     std::string panel = line.text("--panel", panel_apps::default_panel());
     std::string modules = line.text("--modules");  // empty: the modules folder beside the program
@@ -112,6 +150,10 @@ int main(int argc, char** argv) {
     // The files named on the command line are the user's, from where the program started.
     panel = panel_apps::from_start(panel);
     modules = panel_apps::from_start(modules);
+    if (serve && (!png.empty() || !has_display())) {
+        std::fprintf(stderr, "--serve needs the window: without a display, serve the panel with panel_server\n");
+        return 2;
+    }
     if (png.empty() && !has_display()) png = "panel.png";
     png = panel_apps::from_start(png);
     panel_apps::SoundRoot root;
@@ -124,7 +166,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "--sound-root %s: no Sound folder there; the gauges' sounds stay silent\n",
                      sound_root.c_str());
 
-    const int status = run_panel(modules, panel, png, options);
+    const int status = run_panel(modules, panel, png, options, serve);
     panel_view::release_drawing_caches();
     return status;
 }

@@ -17,6 +17,9 @@
 namespace panel_window {
 
 using panel_apps::RunningPanel;
+using panel_apps::Tooltip;
+using panel_apps::draw_tooltip;
+using panel_apps::tooltip_at;
 using panel_view::PixelRect;
 
 namespace {
@@ -134,6 +137,7 @@ int run_window(RunningPanel& panel, const WindowOptions& options) {
         while (running) {
             SDL_Event event;
             while (SDL_PollEvent(&event)) handle_event(panel, *picture, event, pointer, running);
+            if (options.served != nullptr) options.served->before_frame();
 
             panel.advance_frame();
             ++pointer.resting_frames;
@@ -143,6 +147,9 @@ int run_window(RunningPanel& panel, const WindowOptions& options) {
 
             std::vector<PixelRect> changed = panel.compositor().draw_changes(canvas, under_tooltip);
             under_tooltip.clear();
+            // Browsers get the panel as the compositor drew it, before the window's own help
+            // and notice are drawn over it.
+            if (options.served != nullptr) options.served->after_draw(canvas, changed);
             if (!tooltip.text.empty() && pointer.resting_frames >= kTooltipDelayFrames &&
                 pointer.pressed == panel_host::kNoInstance) {
                 cairo_t* cr = cairo_create(canvas);

@@ -14,7 +14,7 @@ namespace {
 
 using panel_view::overlaps;
 using panel_view::PixelRect;
-using panel_window::Tooltip;
+using panel_apps::Tooltip;
 
 std::string describe(const PixelRect& rect) {
     return "(" + std::to_string(rect.x) + ", " + std::to_string(rect.y) + ", " + std::to_string(rect.width) + " x " +
@@ -32,7 +32,7 @@ TEST(DefaultPanelTooltips, StayOnThePanelClearOfWhatTheyDescribeAndOfEveryReadou
     // Every third pixel: the smallest control with help is far wider than that.
     for (int y = 0; y < compositor.canvas_height(); y += 3) {
         for (int x = 0; x < compositor.canvas_width(); x += 3) {
-            const Tooltip tooltip = panel_window::tooltip_at(panel, x, y);
+            const Tooltip tooltip = panel_apps::tooltip_at(panel, x, y);
             if (tooltip.text.empty()) continue;
             texts.insert(tooltip.text);
             const auto point = compositor.gauge_at(x, y);

@@ -240,6 +240,7 @@ void PanelHost::send_key_event(const KeyEvent& event) {
 void PanelHost::show_message(const GaugeInstance* instance, const char* text) {
     if (text == nullptr) return;
     HostMessage message;
+    if (instance != nullptr) message.instance = instance->id;
     if (instance != nullptr && instance->header->name != nullptr)
         message.gauge.assign(instance->header->name, strnlen(instance->header->name, kMostMessageBytes));
     message.text.assign(text, strnlen(text, kMostMessageBytes));

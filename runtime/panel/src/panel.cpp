@@ -11,7 +11,8 @@ std::vector<std::string> Panel::load(const std::string& config_path) {
     for (size_t index = 0; index < config_.windows.size(); ++index) {
         const PanelWindow& window = config_.windows[index];
         if (window.ident >= 0) host_.define_window(static_cast<uint32_t>(window.ident), window.visible);
-        for (const GaugePlacement& placement : window.gauges) {
+        for (size_t place = 0; place < window.gauges.size(); ++place) {
+            const GaugePlacement& placement = window.gauges[place];
             std::string error;
             const std::string file = modules_.find(placement.module, &error);
             panel_host::LoadedModule* module = file.empty() ? nullptr : host_.load_module(file, &error);
@@ -24,6 +25,7 @@ std::vector<std::string> Panel::load(const std::string& config_path) {
             PanelGauge gauge;
             gauge.instance = instance;
             gauge.window = index;
+            gauge.placement = place;
             gauge.x = placement.x;
             gauge.y = placement.y;
             gauge.design_width = design.width;

@@ -46,10 +46,11 @@ struct HoverInfo {
 };
 
 // A notice a gauge gives the pilot (the host's message service): the gauge's name and the
-// text.
+// text, and the gauge instance that gave it.
 struct HostMessage {
     std::string gauge;
     std::string text;
+    InstanceId instance = kNoInstance;
 };
 
 struct PanelHostOptions {

@@ -17,6 +17,7 @@ using panel_host::kNoInstance;
 struct PanelGauge {
     InstanceId instance = kNoInstance;
     size_t window = 0;       // index in Panel::config().windows
+    size_t placement = 0;    // index in that window's gauges
     int x = 0, y = 0;        // top left corner in the window
     int width = 0, height = 0;  // the size the window gives it
     int design_width = 0, design_height = 0;  // its background bitmap's size

@@ -12,7 +12,7 @@
 #include "panel_view/compositor.h"
 #include "running_panel.h"
 
-namespace panel_window {
+namespace panel_apps {
 
 struct Tooltip {
     std::string text;  // empty: no help under the point
@@ -26,4 +26,4 @@ Tooltip tooltip_at(panel_apps::RunningPanel& panel, int x, int y, int32_t* curso
 // Draws the tooltip; returns the pixels it covers.
 panel_view::PixelRect draw_tooltip(cairo_t* cr, const Tooltip& tooltip);
 
-}  // namespace panel_window
+}  // namespace panel_apps

@@ -6,7 +6,7 @@
 
 #include "panel_host/help_texts.h"
 
-namespace panel_window {
+namespace panel_apps {
 
 using panel_view::PixelRect;
 
@@ -104,4 +104,4 @@ PixelRect draw_tooltip(cairo_t* cr, const Tooltip& tooltip) {
     return tooltip.box;
 }
 
-}  // namespace panel_window
+}  // namespace panel_apps

@@ -1,0 +1,210 @@
+// The panel in a real browser (headless Chromium): the page shows exactly what the host drew,
+// a tap presses the autopilot's VS button, a drag moves the power lever, a gauge's page shows
+// its gauge alone, a view-only browser presses nothing, and a page lives through its server
+// going away and coming back.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "chromium.h"
+#include "live_panel.h"
+#include "panel_abi/vocabulary.h"
+
+namespace browser_test {
+namespace {
+
+using namespace std::chrono_literals;
+namespace event = panel_abi::event;
+
+// The page shows the panel: its first picture is drawn.
+constexpr const char* kShowing = "window.panelPage.pictures > 0";
+// The page has drawn every picture it was sent: none arrived for a while (the frames paused).
+constexpr const char* kSettled =
+    "window.panelPage.pictures > 0 && performance.now() - window.panelPage.lastPictureAt > 400";
+
+class PanelPage : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { browser_ = new Chromium(); }
+    static void TearDownTestSuite() {
+        delete browser_;
+        browser_ = nullptr;
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(browser_->ready()) << browser_->problem();
+        panel_ = std::make_unique<LivePanel>(PANEL_MODULE_DIR, PANEL_DEFAULT_CONFIG);
+        ASSERT_TRUE(panel_->panel().has_panel());
+    }
+
+    void serve(panel_apps::ServeOptions options = {}) {
+        std::string why;
+        ASSERT_TRUE(panel_->serve(std::move(options), &why)) << why;
+    }
+
+    // Where a gauge's design point stands on the canvas (the page of window 0 shows the canvas
+    // one to one).
+    std::pair<int, int> on_canvas(const char* gauge_path, int x, int y) {
+        std::pair<int, int> point;
+        panel_->between_frames([&](panel_apps::RunningPanel& panel) {
+            for (size_t view = 0; view < panel_->served()->views().views.size(); ++view) {
+                if (panel_->served()->views().views[view].path != gauge_path) continue;
+                const auto box = panel.compositor().to_canvas(panel_->served()->views().gauge[view], {x, y, 1, 1});
+                point = {box.x, box.y};
+            }
+        });
+        return point;
+    }
+
+    // Frames pause; once the page has drawn all it was sent, its screenshot and the canvas
+    // (from `left`, `top`, the screenshot's size) must agree in every pixel.
+    void expect_page_shows_canvas(Tab& tab, int left, int top) {
+        panel_->pause();
+        ASSERT_TRUE(tab.wait_for(kSettled));
+        const Pixels shot = decode_png(tab.screenshot());
+        const std::vector<uint32_t> canvas = panel_->canvas_pixels();
+        ASSERT_GT(shot.width, 0);
+        size_t differing = 0;
+        std::string first;
+        for (int y = 0; y < shot.height; ++y)
+            for (int x = 0; x < shot.width; ++x) {
+                const uint32_t host = canvas[static_cast<size_t>(top + y) * panel_->width() + left + x] | 0xff000000u;
+                const uint32_t page = shot.argb[static_cast<size_t>(y) * shot.width + x];
+                if (host == page) continue;
+                if (differing++ == 0)
+                    first = "(" + std::to_string(x) + ", " + std::to_string(y) + "): host " + std::to_string(host) +
+                            ", page " + std::to_string(page);
+            }
+        EXPECT_EQ(differing, 0u) << "first at " << first;
+        panel_->resume();
+    }
+
+    // Whether the gauges sent a key event with that id within a second.
+    bool key_event_sent(uint32_t id) {
+        for (int wait = 0; wait < 50; ++wait) {
+            for (const panel_abi::KeyEvent& sent : panel_->take_key_events())
+                if (sent.id == id) return true;
+            std::this_thread::sleep_for(20ms);
+        }
+        return false;
+    }
+
+    static Chromium* browser_;
+    std::unique_ptr<LivePanel> panel_;
+};
+
+Chromium* PanelPage::browser_ = nullptr;
+
+TEST_F(PanelPage, ShowsPixelForPixelWhatTheHostDrew) {
+    serve();
+    Tab tab(*browser_, panel_->width(), panel_->height());
+    tab.go(panel_->address("window/0"));
+    ASSERT_TRUE(tab.wait_for("window.panelPage.connected"));
+    // Long enough for the page's tools to fade from over the picture.
+    std::this_thread::sleep_for(3500ms);
+    expect_page_shows_canvas(tab, 0, 0);
+    // At a viewport of its own size the view stands at 1:1 with no margin.
+    EXPECT_EQ(tab.eval("JSON.stringify(document.getElementById('panel').getBoundingClientRect())"),
+              "{\"x\":0,\"y\":0,\"width\":" + std::to_string(panel_->width()) +
+                  ",\"height\":" + std::to_string(panel_->height()) + ",\"top\":0,\"right\":" +
+                  std::to_string(panel_->width()) + ",\"bottom\":" + std::to_string(panel_->height()) + ",\"left\":0}");
+}
+
+TEST_F(PanelPage, AGaugePageShowsOnlyItsGauge) {
+    serve();
+    panel_apps::ServedViews views = panel_->served()->views();
+    const panel_remote::ServedView* radio = nullptr;
+    for (const auto& view : views.views)
+        if (view.path == "gauge/navcom1") radio = &view;
+    ASSERT_NE(radio, nullptr);
+    Tab tab(*browser_, radio->rect.width, radio->rect.height);
+    tab.go(panel_->address("gauge/navcom1"));
+    ASSERT_TRUE(tab.wait_for("window.panelPage.connected"));
+    EXPECT_EQ(tab.eval("window.panelPage.width"), radio->rect.width);
+    EXPECT_EQ(tab.eval("window.panelPage.height"), radio->rect.height);
+    std::this_thread::sleep_for(3500ms);
+    expect_page_shows_canvas(tab, radio->rect.x, radio->rect.y);
+}
+
+TEST_F(PanelPage, ATapOnTheAutopilotsVsButtonSendsItsKeyEvent) {
+    serve();
+    Tab tab(*browser_, panel_->width(), panel_->height());
+    tab.go(panel_->address("window/0"));
+    ASSERT_TRUE(tab.wait_for(kShowing));
+    panel_->take_key_events();
+    const auto [x, y] = on_canvas("gauge/autopilot", 377, 86);  // the middle of the VS button
+    tab.touch_start(x, y);
+    tab.touch_end();
+    EXPECT_TRUE(key_event_sent(event::kVerticalAutopilotFirstOn));
+}
+
+TEST_F(PanelPage, ADragMovesThePowerLever) {
+    serve();
+    Tab tab(*browser_, panel_->width(), panel_->height());
+    tab.go(panel_->address("window/0"));
+    ASSERT_TRUE(tab.wait_for(kShowing));
+    // The power lever's strip, from its middle to its top edge: full power.
+    const auto [x, middle] = on_canvas("gauge/ORIN_520_Quadrant", 20, 34);
+    const auto [ignored, top] = on_canvas("gauge/ORIN_520_Quadrant", 20, 0);
+    panel_->take_key_events();
+    tab.mouse_move(x, middle);
+    tab.mouse_press(x, middle);
+    for (int y = middle; y >= top - 10; y -= 4) {
+        tab.mouse_move(x, y, "left");
+        std::this_thread::sleep_for(15ms);
+    }
+    tab.mouse_release(x, top - 10);
+    bool full = false;
+    for (int wait = 0; wait < 50 && !full; ++wait) {
+        for (const panel_abi::KeyEvent& sent : panel_->take_key_events())
+            if (sent.id == event::kSetPowerLever && sent.value == 16383) full = true;
+        std::this_thread::sleep_for(20ms);
+    }
+    EXPECT_TRUE(full);
+}
+
+TEST_F(PanelPage, AViewOnlyBrowserPressesNothing) {
+    panel_apps::ServeOptions options;
+    options.tokens = {"press-token-0123456789", "watch-token-0123456789"};
+    serve(options);
+    const auto [x, y] = on_canvas("gauge/autopilot", 377, 86);
+    Tab watching(*browser_, panel_->width(), panel_->height());
+    watching.go(panel_->address("window/0", "watch-token-0123456789"));
+    ASSERT_TRUE(watching.wait_for(kShowing));
+    EXPECT_EQ(watching.eval("window.panelPage.press"), false);
+    panel_->take_key_events();
+    watching.click(x, y);
+    EXPECT_FALSE(key_event_sent(event::kVerticalAutopilotFirstOn));
+
+    // The same tap from a browser with the access token presses the button.
+    Tab pressing(*browser_, panel_->width(), panel_->height());
+    pressing.go(panel_->address("window/0", "press-token-0123456789"));
+    ASSERT_TRUE(pressing.wait_for(kShowing));
+    pressing.click(x, y);
+    EXPECT_TRUE(key_event_sent(event::kVerticalAutopilotFirstOn));
+}
+
+TEST_F(PanelPage, SurvivesItsServerGoingAwayAndComingBack) {
+    serve();
+    Tab tab(*browser_, panel_->width(), panel_->height());
+    tab.go(panel_->address("window/0"));
+    ASSERT_TRUE(tab.wait_for(kShowing));
+    const uint16_t port = panel_->port();
+    panel_->stop();
+    // The page keeps its last picture, marked as reconnecting: never black.
+    ASSERT_TRUE(tab.wait_for("!window.panelPage.connected && document.body.classList.contains('reconnecting')"));
+    EXPECT_EQ(tab.eval("(() => { const d = document.getElementById('panel').getContext('2d')"
+                       ".getImageData(0, 0, 400, 400).data; for (let i = 0; i < d.length; i += 4)"
+                       " if (d[i] || d[i + 1] || d[i + 2]) return true; return false; })()"),
+              true);
+    std::this_thread::sleep_for(1s);
+    panel_apps::ServeOptions again;
+    again.listen.port = port;
+    serve(again);
+    ASSERT_TRUE(tab.wait_for("window.panelPage.connected && !document.body.classList.contains('reconnecting')"));
+    std::this_thread::sleep_for(3500ms);
+    expect_page_shows_canvas(tab, 0, 0);
+}
+
+}  // namespace
+}  // namespace browser_test
