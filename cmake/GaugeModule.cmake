@@ -25,14 +25,14 @@ endfunction()
 
 # gauge_module_finds_sound_libraries(<module target>)
 # A Linux module that needs an outside sound library finds it through its run path: in a build
-# tree <build>/bin, beside the programs; installed, the panel's library folder above the
-# modules folder. On Windows the simulator's loader finds the libraries in its own folder.
+# tree <build>/bin, beside the programs; installed, the panel's sound library folder beside
+# the modules folder. On Windows the simulator's loader finds the libraries in its own folder.
 function(gauge_module_finds_sound_libraries name)
   if(WIN32)
     return()
   endif()
   file(RELATIVE_PATH from_modules ${PANEL_MODULE_DIR} ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
-  panel_install_way(installed_from_modules ${PANEL_INSTALL_MODULE_DIR} ${PANEL_INSTALL_LIBRARY_DIR})
+  panel_install_way(installed_from_modules ${PANEL_INSTALL_MODULE_DIR} ${PANEL_INSTALL_SOUND_LIBRARY_DIR})
   set_target_properties(${name} PROPERTIES
     BUILD_RPATH "\$ORIGIN/${from_modules}"
     BUILD_RPATH_USE_ORIGIN ON

@@ -1,6 +1,8 @@
 # Where an installation puts the panel's files. On Linux, the GNU install directories: the
-# programs in bin, the sound libraries and the gauge modules in a library folder of the
-# panel's own, the sounds, the default panel and the demo scripts in its data folder. A Windows
+# programs in bin; the gauge modules and the sound libraries in folders of a library folder of
+# the panel's own (lib/turbo_panel/modules and lib/turbo_panel/sound: libraries private to the
+# panel, which the system's library cache leaves alone); the sounds, the panels and the demo
+# scripts in its data folder (share/turbo_panel). A Windows
 # build installs the deliverables as the simulator keeps them in its own folder: the gauge
 # modules in Gauges, the sound libraries beside the simulator's program (where its loader
 # finds them for the modules), the sounds in Sound.
@@ -10,12 +12,12 @@
 include(GNUInstallDirs)
 
 if(WIN32)
-  set(PANEL_INSTALL_LIBRARY_DIR .)
   set(PANEL_INSTALL_MODULE_DIR Gauges)
+  set(PANEL_INSTALL_SOUND_LIBRARY_DIR .)
   set(PANEL_INSTALL_DATA_DIR .)
 else()
-  set(PANEL_INSTALL_LIBRARY_DIR ${CMAKE_INSTALL_LIBDIR}/${PROJECT_NAME})
-  set(PANEL_INSTALL_MODULE_DIR ${PANEL_INSTALL_LIBRARY_DIR}/modules)
+  set(PANEL_INSTALL_MODULE_DIR ${CMAKE_INSTALL_LIBDIR}/${PROJECT_NAME}/modules)
+  set(PANEL_INSTALL_SOUND_LIBRARY_DIR ${CMAKE_INSTALL_LIBDIR}/${PROJECT_NAME}/sound)
   set(PANEL_INSTALL_DATA_DIR ${CMAKE_INSTALL_DATADIR}/${PROJECT_NAME})
 endif()
 set(PANEL_INSTALL_SOUND_DIR ${PANEL_INSTALL_DATA_DIR}/Sound)

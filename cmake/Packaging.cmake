@@ -36,7 +36,7 @@ if(WIN32)
 else()
   set(CPACK_GENERATOR DEB)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-  set(CPACK_DEBIAN_PACKAGE_SECTION games)
+  set(CPACK_DEBIAN_PACKAGE_SECTION misc)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   # What dpkg-shlibdeps cannot see: the fonts the panel's aliases name, and the GStreamer
   # elements the sounds play through; the player's MIDI song and CD tracks want more.
@@ -44,8 +44,7 @@ else()
     "fonts-b612, fonts-liberation2, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gstreamer1.0-pulseaudio | gstreamer1.0-alsa")
   set(CPACK_DEBIAN_PACKAGE_SUGGESTS "gstreamer1.0-plugins-bad, timgm6mb-soundfont")
-  set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
-The instrument panel of a single-engine turbocharged piston aircraft: twelve
+  set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "The instrument panel of a single-engine turbocharged piston aircraft: twelve
 gauge modules (attitude and situation displays, two GPS/NAV/COM radios,
 transponder, audio panel, autopilot, altitude preselector, engine instruments,
 engine control quadrant, cabin entertainment player, electrical switch panel),
@@ -59,7 +58,16 @@ random input for a long time.")
   install(FILES ${packaging}/linux/turbo-panel.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${packaging}/linux/turbo-panel.svg
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-  install(FILES ${packaging}/linux/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_PACKAGE_NAME})
+  # The package's copyright and changelog, where Debian keeps them.
+  set(changelog ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
+  configure_file(${packaging}/linux/changelog ${CMAKE_BINARY_DIR}/packaging/changelog @ONLY)
+  add_custom_command(OUTPUT ${changelog}
+    COMMAND gzip -9nc ${CMAKE_BINARY_DIR}/packaging/changelog > ${changelog}
+    DEPENDS ${CMAKE_BINARY_DIR}/packaging/changelog
+    COMMENT "Compressing the package's changelog")
+  add_custom_target(package_changelog ALL DEPENDS ${changelog})
+  install(FILES ${packaging}/linux/copyright ${changelog}
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_PACKAGE_NAME})
 endif()
 
 include(CPack)

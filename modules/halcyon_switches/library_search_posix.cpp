@@ -16,8 +16,8 @@ namespace {
 std::string library_file(const char* name) { return std::string("lib") + name + ".so"; }
 
 // The module's run path names the folder of the sound libraries from its own folder: the bin
-// folder beside it in a build tree, the panel's library folder above it installed (both set by
-// the build). The dynamic loader applies it only to a dlopen the module itself makes; a
+// folder beside it in a build tree, the panel's sound library folder beside it installed (both
+// set by the build). The dynamic loader applies it only to a dlopen the module itself makes; a
 // sanitizer's or a preloaded library's dlopen wrapper makes the call from elsewhere and loses
 // it. So the file is looked for in both by its full path first, and then by the loader's own
 // search.
