@@ -6,8 +6,8 @@
 //    web/) or in the build tree (modules/, bin/Sound), the build having told the program the
 //    way from its bin folder to each;
 // 2. an installed program (<prefix>/bin): the installation's data folder
-//    (<prefix>/share/turbo_panel) or modules folder (<prefix>/lib/turbo_panel/modules), by the way from
-//    the program's bin folder, so that a prefix moved elsewhere as a whole still works;
+//    (<prefix>/share/turbo_panel) or modules folder (<prefix>/lib/turbo_panel/modules), by the
+//    way from the program's bin folder, so that a prefix moved elsewhere as a whole still works;
 // 3. otherwise the path as it is, from the working directory.
 #pragma once
 

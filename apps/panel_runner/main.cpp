@@ -80,7 +80,8 @@ std::optional<std::string> read_script(const std::string& name, std::string* rea
 
 int main(int argc, char** argv) {
     panel_apps::CommandLine line = panel_apps::read_command_line(argc, argv, kOptions, 1);
-    if (line.fault.empty() && !line.help && !line.version && line.operands.empty()) line.fault = "no script given";
+    if (line.fault.empty() && !line.help && !line.version && line.operands.empty())
+        line.fault = "no script given";
     if (!line.fault.empty()) return panel_apps::command_line_fault(line.fault, kUsage);
     if (line.help) {
         std::cout << kHelp;
