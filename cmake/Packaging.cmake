@@ -11,7 +11,6 @@ set(CPACK_PACKAGE_VENDOR "Turbo panel developers")
 set(CPACK_PACKAGE_CONTACT "Turbo panel developers <turbo-panel@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "instrument panel of a turbocharged single-engine aircraft")
 set(CPACK_STRIP_FILES ON)
-set(CPACK_SOURCE_IGNORE_FILES "/build/;/\\\\.git/")
 set(packaging ${CMAKE_SOURCE_DIR}/packaging)
 
 if(WIN32)
