@@ -5,6 +5,11 @@
 #include <cstdlib>
 #include <limits>
 
+// The project's version, set by the build.
+#ifndef PANEL_VERSION
+#error "PANEL_VERSION must give the project's version"
+#endif
+
 namespace panel_apps {
 
 namespace {
@@ -65,6 +70,10 @@ CommandLine read_command_line(int argc, const char* const* argv, std::span<const
             line.help = true;
             return line;
         }
+        if (word == "--version") {
+            line.version = true;
+            return line;
+        }
         if (!looks_like_option(word)) {
             if (line.operands.size() == most_operands) {
                 line.fault = "unexpected argument " + word;
@@ -105,6 +114,11 @@ CommandLine read_command_line(int argc, const char* const* argv, std::span<const
 int command_line_fault(const std::string& fault, const char* usage) {
     std::fprintf(stderr, "%s\n%s", fault.c_str(), usage);
     return 2;
+}
+
+int print_version(const char* program) {
+    std::printf("%s (Turbo panel) %s\n", program, PANEL_VERSION);
+    return 0;
 }
 
 }  // namespace panel_apps

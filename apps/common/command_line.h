@@ -1,7 +1,8 @@
 // The programs' command lines, each read against its program's table of options: the one table
 // drives both the checks and the message that says what is wrong ("unknown option --bogus",
 // "--scale takes a whole number from 1 to 8, not 9"), which the program prints with its usage
-// before it exits with status 2.
+// before it exits with status 2. Every program answers --help with its own help and --version
+// with the project's version.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +31,7 @@ struct CommandLine {
     std::set<std::string> switches;            // options given that take nothing
     std::vector<std::string> operands;         // the words that are no option, in order
     bool help = false;                         // --help or -h came before any fault
+    bool version = false;                      // --version came before any fault
     std::string fault;                         // what is wrong; empty when nothing is
 
     std::string text(const std::string& option, const std::string& otherwise = {}) const;
@@ -39,7 +41,7 @@ struct CommandLine {
 
 // The arguments after the program's name read against `rules`, with at most `most_operands`
 // words that are no option ("-" alone is such a word). An option given twice keeps its last
-// value. Reading stops at the first fault or at --help.
+// value. Reading stops at the first fault, at --help or at --version.
 CommandLine read_command_line(int argc, const char* const* argv, std::span<const OptionRule> rules,
                               size_t most_operands);
 
@@ -51,5 +53,9 @@ std::string whole_number_rule(uint64_t least, uint64_t most);
 
 // Prints the fault, then the usage, on standard error; returns 2, the status to exit with.
 int command_line_fault(const std::string& fault, const char* usage);
+
+// Prints "<program> (Turbo panel) <version>", the project's one version, on standard output;
+// returns 0, the status to exit with.
+int print_version(const char* program);
 
 }  // namespace panel_apps

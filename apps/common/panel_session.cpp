@@ -1,5 +1,6 @@
 #include "panel_session.h"
 
+#include "default_panel.h"
 #include "panel_abi/vocabulary.h"
 
 namespace panel_apps {
@@ -21,7 +22,7 @@ constexpr PowerFailure kPowerFailures[] = {
 }  // namespace
 
 PanelSession::PanelSession(SessionOptions options)
-    : modules_(options.module_dir.empty() ? panel_host::ModuleLocator::default_dir() : options.module_dir),
+    : modules_(options.module_dir.empty() ? modules_folder() : options.module_dir),
       aircraft_(options.bare ? nullptr : std::make_unique<panel_sim::SimulatedAircraft>(store_)),
       host_(store_) {
     host_.on_key_event([this](const panel_abi::KeyEvent& event) {

@@ -19,7 +19,7 @@
 namespace panel_apps {
 
 struct SessionOptions {
-    std::string module_dir;  // empty: the modules folder beside the program
+    std::string module_dir;  // empty: the build's or installation's modules folder (modules_folder())
     // Without the simulated aircraft the tokens hold only what is set from outside, and key
     // events go only to the observer.
     bool bare = false;

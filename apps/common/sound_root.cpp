@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "default_panel.h"
 #include "program_folder.h"
 
 namespace panel_apps {
@@ -28,6 +29,8 @@ fs::path default_root() {
     if (has_sound_folder(here)) return here;
     const fs::path program = program_folder();
     if (!program.empty() && has_sound_folder(program)) return program;
+    const fs::path installed = installed_sound_root();
+    if (!installed.empty()) return installed;
     return here;
 }
 

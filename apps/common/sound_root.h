@@ -5,7 +5,8 @@
 // Both programs change to it before any gauge is placed: the folder given with --sound-root;
 // without one, the working directory when it has a Sound folder, else the program's own folder
 // when that has one (a build's bin folder, where the build puts the chime and the demo songs),
-// else the working directory as it is (the gauges' sounds then stay silent).
+// else the installation's data folder when that has one (<prefix>/share/turbo_panel), else the
+// working directory as it is (the gauges' sounds then stay silent).
 //
 // Paths the user gave relative to where the program was started (a panel file, a picture, a
 // script and what it writes) are made absolute with from_start() before the change.

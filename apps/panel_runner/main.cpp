@@ -36,12 +36,15 @@ constexpr const char* kHelp =
     "Runs a scenario script against the gauge modules and prints what the gauges did as JSON lines.\n"
     "  SCRIPT             the scenario script; - reads it from standard input\n"
     "  --bare             run without the simulated aircraft: tokens hold only what the script sets\n"
-    "  --modules DIR      find modules in DIR (default: the modules folder beside the program)\n"
+    "  --modules DIR      find modules in DIR (default: the modules folder of the build or\n"
+    "                     installation the program belongs to)\n"
     "  --sound-root DIR   run from DIR, whose Sound folder holds the gauges' sounds (the chime,\n"
     "                     the player's songs); default: the working directory if it has a Sound\n"
-    "                     folder, else the program's own folder (a build's bin folder). Files the\n"
-    "                     script names are still taken from where the runner was started\n"
-    "  --help             print this help and exit\n";
+    "                     folder, else the program's own folder (a build's bin folder), else the\n"
+    "                     installation's data folder. Files the script names are still taken\n"
+    "                     from where the runner was started\n"
+    "  --help             print this help and exit\n"
+    "  --version          print the version and exit\n";
 
 constexpr panel_apps::OptionRule kOptions[] = {
     {"--bare"},
@@ -77,12 +80,14 @@ std::optional<std::string> read_script(const std::string& name, std::string* rea
 
 int main(int argc, char** argv) {
     panel_apps::CommandLine line = panel_apps::read_command_line(argc, argv, kOptions, 1);
-    if (line.fault.empty() && !line.help && line.operands.empty()) line.fault = "no script given";
+    if (line.fault.empty() && !line.help && !line.version && line.operands.empty())
+        line.fault = "no script given";
     if (!line.fault.empty()) return panel_apps::command_line_fault(line.fault, kUsage);
     if (line.help) {
         std::cout << kHelp;
         return 0;
     }
+    if (line.version) return panel_apps::print_version("panel_runner");
     const std::string script_name = line.operands.front();
     const std::string sound_root = line.text("--sound-root");  // empty: chosen as sound_root.h says
     const std::string shown_name = script_name == "-" ? "<stdin>" : script_name;

@@ -41,7 +41,8 @@ constexpr const char* kHelpBottom =
     "  --sound-root DIR   run from DIR, whose Sound folder holds the gauges' sounds\n"
     "  --page DIR         the page files to serve (default: those installed with the program)\n"
     "  --frames N         stop after N frames (default: run until stopped)\n"
-    "  --help             print this help and exit\n";
+    "  --help             print this help and exit\n"
+    "  --version          print the version and exit\n";
 
 const std::vector<panel_apps::OptionRule> kOptions = {
     {"--panel", panel_apps::OptionValue::file},
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
         std::fputs(kHelpBottom, stdout);
         return 0;
     }
+    if (line.version) return panel_apps::print_version("panel_server");
     panel_apps::ServeOptions options;
     std::string fault;
     if (!panel_apps::read_serve_options(line, "--listen", "127.0.0.1:" + std::to_string(panel_apps::kDefaultServePort),

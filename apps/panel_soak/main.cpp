@@ -40,12 +40,14 @@ constexpr const char* kHelp =
     "  --seed N           seed of the random input (default: 1)\n"
     "  --panel FILE       the panel configuration (default: panels/default/panel.cfg of the source\n"
     "                     tree or installation the program belongs to, else of the working directory)\n"
-    "  --modules DIR      find modules in DIR (default: the modules folder beside the program)\n"
+    "  --modules DIR      find modules in DIR (default: the modules folder of the build or\n"
+    "                     installation the program belongs to)\n"
     "  --draw-every N     draw the panel every N frames, 0 never (default: 100)\n"
     "  --warm-up N        frames before memory is measured (default: 0, a quarter of FRAMES, at most\n"
     "                     20000)\n"
     "  --margin-mb N      growth allowed after the warm-up besides 5 %, in MiB (default: 8)\n"
-    "  --help             print this help and exit\n";
+    "  --help             print this help and exit\n"
+    "  --version          print the version and exit\n";
 
 constexpr uint64_t kAnyCount = std::numeric_limits<uint64_t>::max();
 
@@ -192,7 +194,7 @@ int soak(const Options& options) {
 int main(int argc, char** argv) {
     panel_apps::CommandLine line = panel_apps::read_command_line(argc, argv, kOptions, 1);
     std::optional<uint64_t> frames;
-    if (line.fault.empty() && !line.help) {
+    if (line.fault.empty() && !line.help && !line.version) {
         if (line.operands.empty())
             line.fault = "no FRAMES given";
         else if (!(frames = panel_apps::whole_number(line.operands.front(), 1, kAnyCount)))
@@ -203,6 +205,7 @@ int main(int argc, char** argv) {
         std::fputs(kHelp, stdout);
         return 0;
     }
+    if (line.version) return panel_apps::print_version("panel_soak");
     const int status = soak(options_of(line, *frames));
     panel_view::release_drawing_caches();
     return status;

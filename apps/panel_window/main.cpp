@@ -38,10 +38,12 @@ constexpr const char* kHelp =
     "Shows the panel with the simulated aircraft behind it; without a display, draws it to a PNG.\n"
     "  --panel FILE       the panel configuration (default: panels/default/panel.cfg of the source\n"
     "                     tree or installation the program belongs to, else of the working directory)\n"
-    "  --modules DIR      find modules in DIR (default: the modules folder beside the program)\n"
+    "  --modules DIR      find modules in DIR (default: the modules folder of the build or\n"
+    "                     installation the program belongs to)\n"
     "  --sound-root DIR   run from DIR, whose Sound folder holds the gauges' sounds (the chime,\n"
     "                     the player's songs); default: the working directory if it has a Sound\n"
-    "                     folder, else the program's own folder (a build's bin folder)\n"
+    "                     folder, else the program's own folder (a build's bin folder), else the\n"
+    "                     installation's data folder\n"
     "  --png FILE         draw the panel once to FILE instead of opening the window\n"
     "  --frames N         run N frames (1 to 1000000), then close the window or take the picture\n"
     "                     (picture: 36)\n"
@@ -51,7 +53,9 @@ constexpr const char* kHelp =
     "                     and the same panel (8470 for this machine only; 0.0.0.0:8470 for a tablet\n"
     "                     on the network, which asks for a token)\n";
 
-constexpr const char* kHelpEnd = "  --help             print this help and exit\n";
+constexpr const char* kHelpEnd =
+    "  --help             print this help and exit\n"
+    "  --version          print the version and exit\n";
 
 constexpr panel_apps::OptionRule kOptions[] = {
     {"--panel", panel_apps::OptionValue::file},
@@ -130,6 +134,7 @@ int main(int argc, char** argv) {
         std::fputs(kHelpEnd, stdout);
         return 0;
     }
+    if (line.version) return panel_apps::print_version("panel_window");
     std::optional<panel_apps::ServeOptions> serve;
     if (!line.text("--serve").empty()) {
         serve.emplace();

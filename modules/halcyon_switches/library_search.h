@@ -1,6 +1,7 @@
 // Finding an outside library at run time by its bare name, with the platform's own search and
 // default file name: "GaugeSound" is GaugeSound.dll on Windows (the program's folder first)
-// and libGaugeSound.so on Linux (the module's run path, <build>/bin, beside the programs).
+// and libGaugeSound.so on Linux (the module's run path: <build>/bin, beside the programs, or
+// the panel's installed sound library folder).
 #pragma once
 
 namespace halcyon_switches {

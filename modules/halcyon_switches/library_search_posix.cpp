@@ -15,25 +15,33 @@ namespace {
 // "GaugeSound" is the file libGaugeSound.so.
 std::string library_file(const char* name) { return std::string("lib") + name + ".so"; }
 
-// The module's run path names the bin folder beside its own folder ($ORIGIN/../bin). The
-// dynamic loader applies it only to a dlopen the module itself makes; a sanitizer's or a
-// preloaded library's dlopen wrapper makes the call from elsewhere and loses it. So the file
-// is looked for there first by its full path, and then by the loader's own search.
-std::string beside_module(const std::string& file) {
+// The module's run path names the folder of the sound libraries from its own folder: the bin
+// folder beside it in a build tree, the panel's sound library folder beside it installed (both
+// set by the build). The dynamic loader applies it only to a dlopen the module itself makes; a
+// sanitizer's or a preloaded library's dlopen wrapper makes the call from elsewhere and loses
+// it. So the file is looked for in both by its full path first, and then by the loader's own
+// search.
+constexpr const char* kSoundLibraryFolders[] = {PANEL_SOUND_LIBRARIES_FROM_MODULES,
+                                                PANEL_INSTALLED_SOUND_LIBRARIES_FROM_MODULES};
+
+std::string module_folder() {
     Dl_info info{};
     if (dladdr(reinterpret_cast<const void*>(&load_library), &info) == 0 || info.dli_fname == nullptr)
         return {};
-    std::string module_path = info.dli_fname;
+    const std::string module_path = info.dli_fname;
     const size_t slash = module_path.rfind('/');
-    if (slash == std::string::npos) return {};
-    return module_path.substr(0, slash) + "/../bin/" + file;
+    return slash == std::string::npos ? std::string() : module_path.substr(0, slash);
 }
 
 LibraryHandle open_library(const char* name, int flags) {
     const std::string file = library_file(name);
-    const std::string beside = beside_module(file);
-    if (!beside.empty() && access(beside.c_str(), F_OK) == 0) {
-        if (LibraryHandle library = dlopen(beside.c_str(), flags)) return library;
+    const std::string folder = module_folder();
+    if (!folder.empty()) {
+        for (const char* way : kSoundLibraryFolders) {
+            const std::string beside = folder + "/" + way + "/" + file;
+            if (access(beside.c_str(), F_OK) != 0) continue;
+            if (LibraryHandle library = dlopen(beside.c_str(), flags)) return library;
+        }
     }
     return dlopen(file.c_str(), flags);
 }

@@ -1,5 +1,5 @@
 // The programs' command lines as a user meets them: help asked for is help given, on
-// standard output with status 0; a mistake is named, with the usage after it, on standard
+// standard output with status 0, and so is the project's version; a mistake is named, with the usage after it, on standard
 // error with status 2; a scaled picture is a bigger picture; and started from any folder, a
 // program finds the default panel and the modules from where it is.
 #include <gtest/gtest.h>
@@ -40,14 +40,24 @@ TEST_P(ProgramHelp, IsPrintedOnStandardOutputWithALinePerOption) {
     }
 }
 
+TEST_P(ProgramHelp, VersionIsTheProjectsOnALineOfItsOwn) {
+    const RunnerResult result = run_program(GetParam().program, {"--version"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    const std::string program_name = std::filesystem::path(GetParam().program).filename().string();
+    EXPECT_EQ(result.out, program_name + " (Turbo panel) " PANEL_VERSION "\n");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Programs, ProgramHelp,
-    testing::Values(HelpCase{"runner", PANEL_RUNNER, {"SCRIPT", "--bare", "--modules", "--sound-root", "--help"}},
+    testing::Values(HelpCase{"runner", PANEL_RUNNER,
+                             {"SCRIPT", "--bare", "--modules", "--sound-root", "--help", "--version"}},
                     HelpCase{"window", PANEL_WINDOW,
-                             {"--panel", "--modules", "--sound-root", "--png", "--frames", "--scale", "--help"}},
+                             {"--panel", "--modules", "--sound-root", "--png", "--frames", "--scale", "--help",
+                              "--version"}},
                     HelpCase{"soak", PANEL_SOAK,
                              {"FRAMES", "--seed", "--panel", "--modules", "--draw-every", "--warm-up", "--margin-mb",
-                              "--help"}}),
+                              "--help", "--version"}}),
     [](const testing::TestParamInfo<HelpCase>& info) { return std::string(info.param.name); });
 
 // The runner's own mistakes are with its other faults (runner_faults_test.cpp).

@@ -7,13 +7,6 @@ namespace panel_host {
 
 ModuleLocator::ModuleLocator(std::string dir) : dir_(std::move(dir)) {}
 
-std::string ModuleLocator::default_dir() {
-    std::error_code error;
-    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return {};
-    return (executable.parent_path().parent_path() / "modules").string();
-}
-
 std::string ModuleLocator::find(std::string_view name, std::string* error) const {
     const std::string file = name.find('/') != std::string_view::npos
                                  ? std::string(name)

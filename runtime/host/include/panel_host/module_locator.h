@@ -12,10 +12,6 @@ public:
     // Modules are looked for in `dir`.
     explicit ModuleLocator(std::string dir);
 
-    // The modules folder beside the running program: <folder of the executable>/../modules;
-    // empty when the executable's own path cannot be read.
-    static std::string default_dir();
-
     const std::string& dir() const { return dir_; }
 
     // The module's file, canonical: a name containing '/' is already a path, any other name is
