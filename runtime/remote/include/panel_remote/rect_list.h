@@ -12,6 +12,7 @@ namespace panel_remote {
 struct Rect {
     int x = 0, y = 0, width = 0, height = 0;
 
+    bool operator==(const Rect&) const = default;
     bool empty() const { return width <= 0 || height <= 0; }
     bool contains(const Rect& other) const {
         return other.x >= x && other.y >= y && other.x + other.width <= x + width &&
