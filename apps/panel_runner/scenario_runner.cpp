@@ -37,7 +37,7 @@ public:
     Scenario(const RunnerOptions& options, std::ostream& out)
         : out_(out),
           start_dir_(options.start_dir),
-          session_({.module_dir = options.module_dir, .bare = options.bare}),
+          session_({.module_dir = options.module_dir, .bare = options.bare, .flightgear = options.flightgear}),
           host_(session_.host()) {
         session_.on_key_event([this](const panel_abi::KeyEvent& event) {
             print(key_event_line(session_.frame(), event));
@@ -50,6 +50,8 @@ public:
         });
         session_.on_aircraft_report([this](const std::string& text) { print(aircraft_line(session_.frame(), text)); });
     }
+
+    std::string aircraft_problem() const { return session_.aircraft_problem(); }
 
     void operator()(const Place& place) {
         std::string error;
@@ -163,6 +165,7 @@ private:
 std::optional<ScriptFault> run_script(const std::vector<ScriptCommand>& commands, const RunnerOptions& options,
                                       std::ostream& out) {
     Scenario scenario(options, out);
+    if (const std::string problem = scenario.aircraft_problem(); !problem.empty()) return ScriptFault{0, problem};
     for (const ScriptCommand& command : commands) {
         try {
             std::visit(scenario, command.command);
