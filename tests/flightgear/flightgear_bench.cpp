@@ -91,14 +91,20 @@ std::vector<std::string> TelnetStandIn::lines(size_t count) {
     return split();
 }
 
+namespace {
+
+panel_flightgear::LinkOptions link_options(uint16_t telnet_port, std::chrono::steady_clock::time_point* now) {
+    panel_flightgear::LinkOptions options;
+    options.port = 0;  // any free port
+    options.telnet_port = telnet_port;
+    options.clock = [now] { return *now; };
+    return options;
+}
+
+}  // namespace
+
 FlightGearPanel::FlightGearPanel()
-    : session_({.module_dir = PANEL_MODULE_DIR,
-                .bare = false,
-                .flightgear = panel_flightgear::LinkOptions{
-                    .port = 0,
-                    .telnet_port = telnet_.port(),
-                    .clock = [this] { return now_; },
-                }}) {
+    : session_({.module_dir = PANEL_MODULE_DIR, .bare = false, .flightgear = link_options(telnet_.port(), &now_)}) {
     session_.on_aircraft_report([this](const std::string& line) { reports_.push_back(line); });
 }
 
