@@ -27,7 +27,7 @@ struct SessionOptions {
     bool bare = false;
     // FlightGear instead of the simulated aircraft: its stream sets the tokens and key events
     // go to it (see panel_flightgear::FlightGearLink).
-    std::optional<panel_flightgear::LinkOptions> flightgear;
+    std::optional<panel_flightgear::LinkOptions> flightgear = std::nullopt;
 };
 
 class PanelSession {

@@ -18,7 +18,7 @@ struct RunnerOptions {
     // are printed and go nowhere.
     bool bare = false;
     // FlightGear instead of the simulated aircraft.
-    std::optional<panel_flightgear::LinkOptions> flightgear;
+    std::optional<panel_flightgear::LinkOptions> flightgear = std::nullopt;
     std::string module_dir;
     // The folder the script's relative file names (snapshots, module paths) are taken from;
     // empty: the working directory.

@@ -27,12 +27,12 @@ bool has_display() {
 }
 
 constexpr const char* kUsage =
-    "usage: panel_window [--panel FILE] [--modules DIR] [--sound-root DIR] [--png FILE] [--frames N] [--scale N]\n"
-    "                    [--aircraft NAME]\n";
+    "usage: panel_window [--panel FILE] [--modules DIR] [--sound-root DIR] [--png FILE] [--frames N] [--scale N]"
+    " [--aircraft NAME]\n";
 
 constexpr const char* kHelp =
-    "usage: panel_window [--panel FILE] [--modules DIR] [--sound-root DIR] [--png FILE] [--frames N] [--scale N]\n"
-    "                    [--aircraft NAME]\n"
+    "usage: panel_window [--panel FILE] [--modules DIR] [--sound-root DIR] [--png FILE] [--frames N] [--scale N]"
+    " [--aircraft NAME]\n"
     "Shows the panel with the simulated aircraft (or FlightGear) behind it; without a display, draws it to a PNG.\n"
     "  --panel FILE       the panel configuration (default: panels/default/panel.cfg of the source\n"
     "                     tree or installation the program belongs to, else of the working directory)\n"

@@ -33,7 +33,7 @@ struct LinkOptions {
     std::string telnet_address = "127.0.0.1";
     uint16_t telnet_port = 0;  // 0: the stream's port + 1
     // Where the link reads the time; the steady clock unless a test gives another.
-    std::function<std::chrono::steady_clock::time_point()> clock;
+    std::function<std::chrono::steady_clock::time_point()> clock = nullptr;
 };
 
 // What arrived, by what became of it.
