@@ -37,6 +37,24 @@ void KeyEventEffects::publish_own_tokens(Store& panel) const {
         if (!stream_sets(info.id)) set_value(panel, info.id, value_of(model_store_, info.id));
 }
 
+// The vertical autopilot's two halves take no value from outside: the model is switched to
+// what FlightGear shows by the key events the autopilot head sends for it. On the glide slope
+// the altitude-hold lamp is out whatever the halves are, and the model is left as it is.
+void KeyEventEffects::follow_vertical_autopilot(const Store& panel) {
+    namespace token = panel_abi::token;
+    namespace event = panel_abi::event;
+    if (panel.number(token::kGlideslopeMode) != 0.0) return;
+    const bool engaged = panel.number(token::kAltitudeHold) != 0.0;
+    if ((model_store_.number(token::kAltitudeHold) != 0.0) == engaged) return;
+    if (engaged) {
+        model_.apply({.id = event::kVerticalAutopilotFirstOn, .value = 0});
+        model_.apply({.id = event::kVerticalAutopilotSecondOn, .value = 0});
+    } else {
+        model_.apply({.id = event::kVerticalAutopilotFirstOff, .value = 0});
+        model_.apply({.id = event::kVerticalAutopilotSecondOff, .value = 0});
+    }
+}
+
 std::vector<uint32_t> KeyEventEffects::apply(const panel_abi::KeyEvent& event, Store& panel) {
     // The model starts from what the panel shows of every value FlightGear takes back.
     for (uint32_t id : writable_tokens()) {
@@ -45,6 +63,7 @@ std::vector<uint32_t> KeyEventEffects::apply(const panel_abi::KeyEvent& event, S
         else
             model_.set_token(id, panel.number(id));
     }
+    follow_vertical_autopilot(panel);
     std::vector<Value> before;
     for (const panel_abi::TokenInfo& info : panel_abi::kTokens) before.push_back(value_of(model_store_, info.id));
     model_.apply(event);

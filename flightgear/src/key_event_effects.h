@@ -29,6 +29,8 @@ public:
     void publish_own_tokens(panel_variables::VariableStore& panel) const;
 
 private:
+    void follow_vertical_autopilot(const panel_variables::VariableStore& panel);
+
     panel_variables::VariableStore model_store_;
     panel_sim::SimulatedAircraft model_;
 };
