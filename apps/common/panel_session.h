@@ -12,8 +12,8 @@
 #include <string_view>
 
 #include "panel_abi/records.h"
-#include "panel_host/module_locator.h"
 #include "panel_flightgear/flightgear_link.h"
+#include "panel_host/module_locator.h"
 #include "panel_host/panel_host.h"
 #include "panel_sim/simulated_aircraft.h"
 #include "panel_variables/variable_store.h"

@@ -71,6 +71,8 @@ int run_panel(const std::string& modules, const std::string& panel, std::string 
         std::fprintf(stderr, "%s\n", problem.c_str());
         return 1;
     }
+    if (const panel_flightgear::FlightGearLink* link = running.session().flightgear())
+        std::printf("waiting for FlightGear on UDP port %u (start it with scripts/flightgear)\n", link->port());
     for (const std::string& problem : running.problems()) std::fprintf(stderr, "%s\n", problem.c_str());
     if (!running.has_panel()) return 2;
     running.on_gauge_fault([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
