@@ -21,7 +21,7 @@ namespace panel_flightgear {
 // The port the stream comes to unless another is given; the telnet interface listens on the
 // next one.
 inline constexpr uint16_t kDefaultPort = 5510;
-// The longest datagram taken: a line of ours is some 900 bytes.
+// The longest datagram taken: a line of ours is some 700 bytes.
 inline constexpr size_t kLongestLine = 4096;
 // No line for this long and the link counts as lost.
 inline constexpr std::chrono::milliseconds kSilenceLimit{1000};
