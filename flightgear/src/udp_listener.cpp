@@ -62,7 +62,8 @@ std::optional<StreamSample> UdpListener::take_newest(LinkCounts& counts) {
             continue;
         }
         std::string problem;
-        std::optional<StreamSample> sample = read_stream_line(std::string_view(buffer, static_cast<size_t>(got)), &problem);
+        std::optional<StreamSample> sample =
+            read_stream_line(std::string_view(buffer, static_cast<size_t>(got)), &problem);
         if (!sample) {
             ++counts.malformed;
             continue;
