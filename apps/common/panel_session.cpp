@@ -23,12 +23,12 @@ constexpr PowerFailure kPowerFailures[] = {
 
 PanelSession::PanelSession(SessionOptions options)
     : modules_(options.module_dir.empty() ? modules_folder() : options.module_dir),
-      aircraft_(options.bare ? nullptr : std::make_unique<panel_sim::SimulatedAircraft>(store_)),
+      aircraft_(options.bare || options.flightgear ? nullptr : std::make_unique<panel_sim::SimulatedAircraft>(store_)),
+      flightgear_(options.flightgear && !options.bare
+                      ? std::make_unique<panel_flightgear::FlightGearLink>(store_, *options.flightgear)
+                      : nullptr),
       host_(store_) {
-    host_.on_key_event([this](const panel_abi::KeyEvent& event) {
-        if (aircraft_) aircraft_->apply(event);
-        if (key_observer_) key_observer_(event);
-    });
+    host_.on_key_event([this](const panel_abi::KeyEvent& event) { send_key_event(event); });
 }
 
 // Members go in reverse order: the host and its gauges first, then the aircraft and store.
@@ -65,11 +65,13 @@ void PanelSession::set_failure(uint32_t key, bool active) {
     host_.set_failure(key, active || power_failure(key));
 }
 
-// Without the aircraft there is no electrical system: only failures set from outside count.
+// Without an aircraft there is no electrical system: only failures set from outside count.
+// FlightGear's buses are its own; while its link is lost they count as without power.
 bool PanelSession::power_failure(uint32_t key) const {
-    if (!aircraft_) return false;
+    if (!aircraft_ && !flightgear_) return false;
     for (const PowerFailure& failure : kPowerFailures)
-        if (failure.key == key) return store_.number(failure.bus_token) == 0.0;
+        if (failure.key == key)
+            return (flightgear_ && flightgear_->lost()) || store_.number(failure.bus_token) == 0.0;
     return false;
 }
 
@@ -83,6 +85,7 @@ void PanelSession::apply_failures() {
 
 void PanelSession::send_key_event(const panel_abi::KeyEvent& event) {
     if (aircraft_) aircraft_->apply(event);
+    if (flightgear_) flightgear_->apply(event);
     if (key_observer_) key_observer_(event);
 }
 
@@ -96,11 +99,13 @@ void PanelSession::on_gauge_fault(std::function<void(const panel_host::GaugeFaul
 
 void PanelSession::on_aircraft_report(std::function<void(const std::string&)> observer) {
     if (aircraft_) aircraft_->on_report(std::move(observer));
+    else if (flightgear_) flightgear_->on_report(std::move(observer));
 }
 
 void PanelSession::advance_frame() {
     ++frame_;
     if (aircraft_) aircraft_->advance_frame();
+    if (flightgear_) flightgear_->advance_frame();
     apply_failures();
     host_.run_frame();
 }

@@ -13,8 +13,10 @@ std::string fault_line(const panel_host::GaugeFault& fault) {
 
 }  // namespace
 
-RunningPanel::RunningPanel(const std::string& module_dir, const std::string& panel_path)
-    : session_({.module_dir = module_dir}), layout_(session_.host(), session_.modules()) {
+RunningPanel::RunningPanel(const std::string& module_dir, const std::string& panel_path,
+                           std::optional<panel_flightgear::LinkOptions> flightgear)
+    : session_({.module_dir = module_dir, .bare = false, .flightgear = std::move(flightgear)}),
+      layout_(session_.host(), session_.modules()) {
     // Gauges may give notices, and fault, as soon as they are placed.
     session_.host().on_message([this](const panel_host::HostMessage& message) {
         notices_.push_back(message);

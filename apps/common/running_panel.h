@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,9 @@ namespace panel_apps {
 
 class RunningPanel {
 public:
-    RunningPanel(const std::string& module_dir, const std::string& panel_path);
+    // `flightgear`: FlightGear flies instead of the simulated aircraft.
+    RunningPanel(const std::string& module_dir, const std::string& panel_path,
+                 std::optional<panel_flightgear::LinkOptions> flightgear = std::nullopt);
     ~RunningPanel();
     RunningPanel(const RunningPanel&) = delete;
     RunningPanel& operator=(const RunningPanel&) = delete;

@@ -9,6 +9,7 @@
 // standard output.
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include <sstream>
 #include <string>
 
+#include "aircraft_option.h"
 #include "command_line.h"
 #include "panel_view/renderer.h"
 #include "scenario_runner.h"
@@ -29,10 +31,11 @@ namespace {
 constexpr int kFault = 2;
 
 constexpr const char* kUsage =
-    "usage: panel_runner [--bare] [--modules DIR] [--sound-root DIR] SCRIPT  (SCRIPT - reads standard input)\n";
+    "usage: panel_runner [--bare] [--aircraft NAME] [--modules DIR] [--sound-root DIR] SCRIPT  (SCRIPT - reads "
+    "standard input)\n";
 
 constexpr const char* kHelp =
-    "usage: panel_runner [--bare] [--modules DIR] [--sound-root DIR] SCRIPT\n"
+    "usage: panel_runner [--bare] [--aircraft NAME] [--modules DIR] [--sound-root DIR] SCRIPT\n"
     "Runs a scenario script against the gauge modules and prints what the gauges did as JSON lines.\n"
     "  SCRIPT             the scenario script; - reads it from standard input\n"
     "  --bare             run without the simulated aircraft: tokens hold only what the script sets\n"
@@ -43,11 +46,13 @@ constexpr const char* kHelp =
     "                     folder, else the program's own folder (a build's bin folder), else the\n"
     "                     installation's data folder. Files the script names are still taken\n"
     "                     from where the runner was started\n"
+    "%s"
     "  --help             print this help and exit\n"
     "  --version          print the version and exit\n";
 
 constexpr panel_apps::OptionRule kOptions[] = {
     {"--bare"},
+    panel_apps::kAircraftOption,
     {"--modules", panel_apps::OptionValue::folder},
     {"--sound-root", panel_apps::OptionValue::folder},
 };
@@ -83,8 +88,10 @@ int main(int argc, char** argv) {
     if (line.fault.empty() && !line.help && !line.version && line.operands.empty())
         line.fault = "no script given";
     if (!line.fault.empty()) return panel_apps::command_line_fault(line.fault, kUsage);
+    const panel_apps::AircraftChoice aircraft = panel_apps::read_aircraft_option(line);
+    if (!aircraft.fault.empty()) return panel_apps::command_line_fault(aircraft.fault, kUsage);
     if (line.help) {
-        std::cout << kHelp;
+        std::printf(kHelp, panel_apps::kAircraftHelp);
         return 0;
     }
     if (line.version) return panel_apps::print_version("panel_runner");
@@ -109,6 +116,7 @@ int main(int argc, char** argv) {
     // started; the gauges' sounds are found from the folder the panel runs from.
     panel_runner::RunnerOptions options;
     options.bare = line.has_switch("--bare");
+    options.flightgear = aircraft.flightgear;
     options.module_dir = panel_apps::from_start(line.text("--modules"));
     options.start_dir = panel_apps::from_start(".");
     panel_apps::SoundRoot root;
@@ -124,7 +132,11 @@ int main(int argc, char** argv) {
     const auto fault = panel_runner::run_script(script.commands, options, std::cout);
     panel_view::release_drawing_caches();
     if (fault) {
-        std::cerr << shown_name << ':' << fault->line << ": " << fault->message << '\n';
+        // Line 0: the script never ran (the aircraft could not fly).
+        if (fault->line == 0)
+            std::cerr << fault->message << '\n';
+        else
+            std::cerr << shown_name << ':' << fault->line << ": " << fault->message << '\n';
         return kFault;
     }
     std::cout << std::flush;

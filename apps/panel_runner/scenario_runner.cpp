@@ -2,9 +2,12 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <thread>
 
 #include "drag_path.h"
 #include "output_lines.h"
@@ -37,8 +40,9 @@ public:
     Scenario(const RunnerOptions& options, std::ostream& out)
         : out_(out),
           start_dir_(options.start_dir),
-          session_({.module_dir = options.module_dir, .bare = options.bare}),
-          host_(session_.host()) {
+          session_({.module_dir = options.module_dir, .bare = options.bare, .flightgear = options.flightgear}),
+          host_(session_.host()),
+          paced_(options.flightgear.has_value() && !options.bare) {
         session_.on_key_event([this](const panel_abi::KeyEvent& event) {
             print(key_event_line(session_.frame(), event));
         });
@@ -50,6 +54,8 @@ public:
         });
         session_.on_aircraft_report([this](const std::string& text) { print(aircraft_line(session_.frame(), text)); });
     }
+
+    std::string aircraft_problem() const { return session_.aircraft_problem(); }
 
     void operator()(const Place& place) {
         std::string error;
@@ -136,8 +142,17 @@ private:
         return digits;
     }
 
+    // With FlightGear behind the panel the frames run at the panel's own pace, 18 a second,
+    // as FlightGear flies in its own time; otherwise as fast as they can.
     void run_frames(int count) {
-        for (int i = 0; i < count; ++i) session_.advance_frame();
+        for (int i = 0; i < count; ++i) {
+            if (paced_) {
+                next_frame_ = std::max(next_frame_, std::chrono::steady_clock::now());
+                std::this_thread::sleep_until(next_frame_);
+                next_frame_ += std::chrono::microseconds(1000000 / panel_sim::kFramesPerSecond);
+            }
+            session_.advance_frame();
+        }
     }
 
     // Each line goes out as soon as it is made, so whatever happens later cannot lose it.
@@ -153,6 +168,8 @@ private:
     std::string start_dir_;
     panel_apps::PanelSession session_;
     panel_host::PanelHost& host_;
+    bool paced_;
+    std::chrono::steady_clock::time_point next_frame_{};
     std::unique_ptr<panel_view::GaugeRenderer> renderer_;
     std::map<std::string, panel_host::InstanceId> instances_;
     std::string placing_;  // the instance being placed
@@ -163,6 +180,7 @@ private:
 std::optional<ScriptFault> run_script(const std::vector<ScriptCommand>& commands, const RunnerOptions& options,
                                       std::ostream& out) {
     Scenario scenario(options, out);
+    if (const std::string problem = scenario.aircraft_problem(); !problem.empty()) return ScriptFault{0, problem};
     for (const ScriptCommand& command : commands) {
         try {
             std::visit(scenario, command.command);

@@ -3,13 +3,14 @@
 // it is stopped (Ctrl+C), shown and worked in any number of browsers.
 //
 //   panel_server [--panel FILE] [--listen [ADDR:]PORT] [--token T] [--view-token T]
-//                [--modules DIR] [--sound-root DIR] [--page DIR] [--frames N]
+//                [--aircraft NAME] [--modules DIR] [--sound-root DIR] [--page DIR] [--frames N]
 #include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "aircraft_option.h"
 #include "command_line.h"
 #include "default_panel.h"
 #include "panel_view/renderer.h"
@@ -23,12 +24,12 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: panel_server [--panel FILE] [--listen [ADDR:]PORT] [--token T] [--view-token T]\n"
-    "                    [--modules DIR] [--sound-root DIR] [--page DIR] [--frames N]\n";
+    "                    [--aircraft NAME] [--modules DIR] [--sound-root DIR] [--page DIR] [--frames N]\n";
 
 constexpr const char* kHelpTop =
     "usage: panel_server [--panel FILE] [--listen [ADDR:]PORT] [--token T] [--view-token T]\n"
-    "                    [--modules DIR] [--sound-root DIR] [--page DIR] [--frames N]\n"
-    "Runs the panel with the simulated aircraft behind it and serves it to browsers: / lists the\n"
+    "                    [--aircraft NAME] [--modules DIR] [--sound-root DIR] [--page DIR] [--frames N]\n"
+    "Runs the panel with the simulated aircraft (or FlightGear) behind it and serves it to browsers: / lists the\n"
     "panel's windows and gauges, /window/<ident> shows a window, /gauge/<name> one gauge alone.\n"
     "  --panel FILE       the panel configuration (default: panels/default/panel.cfg of the source\n"
     "                     tree or installation the program belongs to)\n"
@@ -49,6 +50,7 @@ const std::vector<panel_apps::OptionRule> kOptions = {
     {"--listen", panel_apps::OptionValue::word},
     {"--token", panel_apps::OptionValue::word},
     {"--view-token", panel_apps::OptionValue::word},
+    panel_apps::kAircraftOption,
     {"--modules", panel_apps::OptionValue::folder},
     {"--sound-root", panel_apps::OptionValue::folder},
     {"--page", panel_apps::OptionValue::folder},
@@ -59,8 +61,15 @@ std::atomic<bool> stop_requested{false};
 
 void request_stop(int) { stop_requested = true; }
 
-int serve(const std::string& modules, const std::string& panel_file, panel_apps::ServeOptions options, int frames) {
-    panel_apps::RunningPanel running(modules, panel_file);
+int serve(const std::string& modules, const std::string& panel_file, const panel_apps::AircraftChoice& aircraft,
+          panel_apps::ServeOptions options, int frames) {
+    panel_apps::RunningPanel running(modules, panel_file, aircraft.flightgear);
+    if (const std::string problem = running.session().aircraft_problem(); !problem.empty()) {
+        std::fprintf(stderr, "%s\n", problem.c_str());
+        return 1;
+    }
+    if (const panel_flightgear::FlightGearLink* link = running.session().flightgear())
+        std::printf("waiting for FlightGear on UDP port %u (start it with scripts/flightgear)\n", link->port());
     for (const std::string& problem : running.problems()) std::fprintf(stderr, "%s\n", problem.c_str());
     if (!running.has_panel()) return 2;
     running.on_gauge_fault([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
@@ -94,10 +103,13 @@ int main(int argc, char** argv) {
     if (line.help) {
         std::fputs(kHelpTop, stdout);
         std::fputs(panel_apps::kTokenHelp, stdout);
+        std::fputs(panel_apps::kAircraftHelp, stdout);
         std::fputs(kHelpBottom, stdout);
         return 0;
     }
     if (line.version) return panel_apps::print_version("panel_server");
+    const panel_apps::AircraftChoice aircraft = panel_apps::read_aircraft_option(line);
+    if (!aircraft.fault.empty()) return panel_apps::command_line_fault(aircraft.fault, kUsage);
     panel_apps::ServeOptions options;
     std::string fault;
     if (!panel_apps::read_serve_options(line, "--listen", "127.0.0.1:" + std::to_string(panel_apps::kDefaultServePort),
@@ -112,7 +124,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", problem.c_str());
         return 2;
     }
-    const int status = serve(modules, panel, std::move(options), static_cast<int>(line.count("--frames", 0)));
+    const int status = serve(modules, panel, aircraft, std::move(options), static_cast<int>(line.count("--frames", 0)));
     panel_view::release_drawing_caches();
     return status;
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "aircraft_option.h"
 #include "command_line.h"
 #include "default_panel.h"
 #include "running_panel.h"
@@ -30,12 +31,12 @@ bool has_display() {
 
 constexpr const char* kUsage =
     "usage: panel_window [--panel FILE] [--modules DIR] [--sound-root DIR] [--png FILE] [--frames N] [--scale N]\n"
-    "                    [--serve [ADDR:]PORT [--token T] [--view-token T]]\n";
+    "                    [--aircraft NAME] [--serve [ADDR:]PORT [--token T] [--view-token T]]\n";
 
 constexpr const char* kHelp =
     "usage: panel_window [--panel FILE] [--modules DIR] [--sound-root DIR] [--png FILE] [--frames N] [--scale N]\n"
-    "                    [--serve [ADDR:]PORT [--token T] [--view-token T]]\n"
-    "Shows the panel with the simulated aircraft behind it; without a display, draws it to a PNG.\n"
+    "                    [--aircraft NAME] [--serve [ADDR:]PORT [--token T] [--view-token T]]\n"
+    "Shows the panel with the simulated aircraft (or FlightGear) behind it; without a display, draws it to a PNG.\n"
     "  --panel FILE       the panel configuration (default: panels/default/panel.cfg of the source\n"
     "                     tree or installation the program belongs to, else of the working directory)\n"
     "  --modules DIR      find modules in DIR (default: the modules folder of the build or\n"
@@ -48,6 +49,7 @@ constexpr const char* kHelp =
     "  --frames N         run N frames (1 to 1000000), then close the window or take the picture\n"
     "                     (picture: 36)\n"
     "  --scale N          window pixels per panel pixel, 1 to 8; a --png picture is scaled too\n"
+    "%s"
     "  --serve [ADDR:]PORT\n"
     "                     also show the panel in browsers: the window and every browser show one\n"
     "                     and the same panel (8470 for this machine only; 0.0.0.0:8470 for a tablet\n"
@@ -58,6 +60,7 @@ constexpr const char* kHelpEnd =
     "  --version          print the version and exit\n";
 
 constexpr panel_apps::OptionRule kOptions[] = {
+    panel_apps::kAircraftOption,
     {"--panel", panel_apps::OptionValue::file},
     {"--modules", panel_apps::OptionValue::folder},
     {"--sound-root", panel_apps::OptionValue::folder},
@@ -77,8 +80,15 @@ void print_notices(panel_apps::RunningPanel& running) {
 
 // Bring the panel up and either run its window or draw it once to a PNG.
 int run_panel(const std::string& modules, const std::string& panel, std::string png,
-              panel_window::WindowOptions options, const std::optional<panel_apps::ServeOptions>& serve) {
-    panel_apps::RunningPanel running(modules, panel);
+              panel_window::WindowOptions options, const panel_apps::AircraftChoice& aircraft,
+              const std::optional<panel_apps::ServeOptions>& serve) {
+    panel_apps::RunningPanel running(modules, panel, aircraft.flightgear);
+    if (const std::string problem = running.session().aircraft_problem(); !problem.empty()) {
+        std::fprintf(stderr, "%s\n", problem.c_str());
+        return 1;
+    }
+    if (const panel_flightgear::FlightGearLink* link = running.session().flightgear())
+        std::printf("waiting for FlightGear on UDP port %u (start it with scripts/flightgear)\n", link->port());
     for (const std::string& problem : running.problems()) std::fprintf(stderr, "%s\n", problem.c_str());
     if (!running.has_panel()) return 2;
     running.on_gauge_fault([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
@@ -128,8 +138,10 @@ int run_panel(const std::string& modules, const std::string& panel, std::string 
 int main(int argc, char** argv) {
     const panel_apps::CommandLine line = panel_apps::read_command_line(argc, argv, kOptions, 0);
     if (!line.fault.empty()) return panel_apps::command_line_fault(line.fault, kUsage);
+    const panel_apps::AircraftChoice aircraft = panel_apps::read_aircraft_option(line);
+    if (!aircraft.fault.empty()) return panel_apps::command_line_fault(aircraft.fault, kUsage);
     if (line.help) {
-        std::fputs(kHelp, stdout);
+        std::printf(kHelp, panel_apps::kAircraftHelp);
         std::fputs(panel_apps::kTokenHelp, stdout);
         std::fputs(kHelpEnd, stdout);
         return 0;
@@ -171,7 +183,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "--sound-root %s: no Sound folder there; the gauges' sounds stay silent\n",
                      sound_root.c_str());
 
-    const int status = run_panel(modules, panel, png, options, serve);
+    const int status = run_panel(modules, panel, png, options, aircraft, serve);
     panel_view::release_drawing_caches();
     return status;
 }
