@@ -55,6 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
                     HelpCase{"window", PANEL_WINDOW,
                              {"--panel", "--modules", "--sound-root", "--png", "--frames", "--scale", "--aircraft",
                               "--serve", "--token", "--view-token", "--help", "--version"}},
+                    HelpCase{"server", PANEL_SERVER,
+                             {"--panel", "--listen", "--token", "--view-token", "--aircraft", "--modules",
+                              "--sound-root", "--page", "--frames", "--help", "--version"}},
                     HelpCase{"soak", PANEL_SOAK,
                              {"FRAMES", "--seed", "--panel", "--modules", "--draw-every", "--warm-up", "--margin-mb",
                               "--help", "--version"}}),
@@ -77,10 +80,13 @@ TEST_P(ProgramMistake, IsNamedWithTheUsageAfterItAndStatusTwo) {
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");
     const std::vector<std::string> lines = lines_of(result.err);
-    ASSERT_EQ(lines.size(), 2u) << result.err;
+    ASSERT_GE(lines.size(), 2u) << result.err;
     EXPECT_EQ(lines[0], GetParam().said);
     const std::string program_name = std::filesystem::path(GetParam().program).filename().string();
     EXPECT_EQ(lines[1].rfind("usage: " + program_name + " ", 0), 0u) << lines[1];
+    // A usage too long for one line goes on in lines indented under it.
+    for (size_t line = 2; line < lines.size(); ++line)
+        EXPECT_EQ(lines[line].rfind("                    [", 0), 0u) << lines[line];
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -99,6 +105,16 @@ INSTANTIATE_TEST_SUITE_P(
         MistakeCase{"window_stray_word", PANEL_WINDOW, {"panel.cfg"}, "unexpected argument panel.cfg"},
         MistakeCase{"window_unknown_aircraft", PANEL_WINDOW, {"--aircraft", "xplane"},
                     "--aircraft takes simulated, flightgear or flightgear:PORT, not xplane"},
+        MistakeCase{"window_token_without_serve", PANEL_WINDOW, {"--token", "abcdefghijklmnopq"},
+                    "--token and --view-token go with --serve"},
+        MistakeCase{"window_serve_not_a_port", PANEL_WINDOW, {"--serve", "tablet"},
+                    "--serve tablet: not a port number from 0 to 65535: tablet"},
+        MistakeCase{"server_listen_not_an_address", PANEL_SERVER, {"--listen", "panel:8470"},
+                    "--listen panel:8470: not an IP address: panel"},
+        MistakeCase{"server_token_too_short", PANEL_SERVER, {"--token", "secret"},
+                    "--token takes 16 to 128 letters, digits, - _ . ~"},
+        MistakeCase{"server_view_token_alone", PANEL_SERVER, {"--view-token", "abcdefghijklmnopq"},
+                    "--view-token needs --token as well (without it every browser may press)"},
         MistakeCase{"runner_flightgear_port_zero", PANEL_RUNNER, {"--aircraft", "flightgear:0", "a.scn"},
                     "--aircraft flightgear:PORT takes a port from 1 to 65534, not 0"},
         MistakeCase{"runner_flightgear_last_port", PANEL_RUNNER, {"--aircraft", "flightgear:65535", "a.scn"},

@@ -110,6 +110,26 @@ TEST_F(PanelPage, ShowsPixelForPixelWhatTheHostDrew) {
                   std::to_string(panel_->width()) + ",\"bottom\":" + std::to_string(panel_->height()) + ",\"left\":0}");
 }
 
+TEST_F(PanelPage, FitsTheViewToTheScreenKeepingItsProportions) {
+    serve();
+    Tab tab(*browser_, 1024, 768);  // a tablet held sideways
+    tab.go(panel_->address("window/0"));
+    ASSERT_TRUE(tab.wait_for(kShowing));
+    const double height = 1024.0 * panel_->height() / panel_->width();
+    const Json box = tab.eval("(() => { const r = document.getElementById('panel').getBoundingClientRect();"
+                              " return [r.x, r.y, r.width, r.height]; })()");
+    ASSERT_TRUE(box.is_array());
+    EXPECT_NEAR(box[0].get<double>(), 0, 0.5);
+    EXPECT_NEAR(box[1].get<double>(), (768 - height) / 2, 0.5);  // centred
+    EXPECT_NEAR(box[2].get<double>(), 1024, 0.5);
+    EXPECT_NEAR(box[3].get<double>(), height, 0.5);
+    // The picture is drawn, not a black canvas.
+    EXPECT_EQ(tab.eval("(() => { const d = document.getElementById('panel').getContext('2d')"
+                       ".getImageData(0, 0, 600, 300).data; for (let i = 0; i < d.length; i += 4)"
+                       " if (d[i] || d[i + 1] || d[i + 2]) return true; return false; })()"),
+              true);
+}
+
 TEST_F(PanelPage, AGaugePageShowsOnlyItsGauge) {
     serve();
     panel_apps::ServedViews views = panel_->served()->views();
