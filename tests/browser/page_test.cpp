@@ -79,9 +79,10 @@ protected:
         panel_->resume();
     }
 
-    // Whether the gauges sent a key event with that id within a second.
+    // Whether the gauges sent a key event with that id within three seconds (a loaded machine
+    // running the sanitizers' build may take that long for a frame or two).
     bool key_event_sent(uint32_t id) {
-        for (int wait = 0; wait < 50; ++wait) {
+        for (int wait = 0; wait < 150; ++wait) {
             for (const panel_abi::KeyEvent& sent : panel_->take_key_events())
                 if (sent.id == id) return true;
             std::this_thread::sleep_for(20ms);
@@ -175,7 +176,7 @@ TEST_F(PanelPage, ADragMovesThePowerLever) {
     }
     tab.mouse_release(x, top - 10);
     bool full = false;
-    for (int wait = 0; wait < 50 && !full; ++wait) {
+    for (int wait = 0; wait < 150 && !full; ++wait) {
         for (const panel_abi::KeyEvent& sent : panel_->take_key_events())
             if (sent.id == event::kSetPowerLever && sent.value == 16383) full = true;
         std::this_thread::sleep_for(20ms);

@@ -97,15 +97,21 @@ void ServerCore::browser_gone(uint64_t browser, size_t view) {
 void ServerCore::accept_next() {
     acceptor->async_accept([this](boost::system::error_code error, boost::asio::ip::tcp::socket socket) {
         if (error == boost::asio::error::operation_aborted) return;
-        if (!error) {
-            if (connections >= settings.most_connections) {
-                ++refused_requests;
-                boost::system::error_code ignored;
-                socket.close(ignored);
-            } else {
-                ++connections;
-                serve_http(*this, std::move(socket));
-            }
+        if (error) {
+            // Out of file descriptors, say: try again in a while rather than at once.
+            accept_pause.expires_after(std::chrono::milliseconds(100));
+            accept_pause.async_wait([this](boost::system::error_code waited) {
+                if (!waited) accept_next();
+            });
+            return;
+        }
+        if (connections >= settings.most_connections) {
+            ++refused_requests;
+            boost::system::error_code ignored;
+            socket.close(ignored);
+        } else {
+            ++connections;
+            serve_http(*this, std::move(socket));
         }
         accept_next();
     });

@@ -5,6 +5,7 @@
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
 
 #include <atomic>
 #include <map>
@@ -66,6 +67,7 @@ struct ServerCore {
     std::vector<std::shared_ptr<BrowserConnection>> browsers_of(size_t view);
 
     boost::asio::io_context io;
+    boost::asio::steady_timer accept_pause{io};
 };
 
 // Serves one TCP connection's HTTP requests until it becomes a browser's WebSocket or closes.
