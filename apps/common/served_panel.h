@@ -7,6 +7,7 @@
 
 #include <cairo.h>
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -41,6 +42,10 @@ public:
 
     // Before a frame: what browsers did.
     void before_frame();
+    // Between frames: waits until `until`, or less when a browser presses or lets go a
+    // button (true): the next frame then runs at once, so that a tap is answered within a
+    // frame's work rather than a whole frame's time.
+    bool wait_for_press(std::chrono::steady_clock::time_point until) { return server_->wait_for_press(until); }
     // After the compositor brought `canvas` up to date, drawing `changed`.
     void after_draw(cairo_surface_t* canvas, const std::vector<panel_view::PixelRect>& changed);
 

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <thread>
 
 #include "panel_sim/simulated_aircraft.h"
 #include "panel_view/pixel_memory.h"
@@ -24,13 +23,11 @@ void run_frames(panel_apps::RunningPanel& panel, panel_apps::ServedPanel& served
         // The browsers of the gauge's window show its notices; the server's terminal too.
         for (const panel_host::HostMessage& notice : panel.take_notices())
             std::fprintf(stderr, "%s: %s\n", notice.gauge.c_str(), notice.text.c_str());
-        // A steady frame rate: wait for the next frame's time, never catching up in bursts.
+        // A steady frame rate: wait for the next frame's time, never catching up in bursts. A
+        // browser's press brings the next frame forward, and the frames go on from there.
         next += period;
         const auto now = Clock::now();
-        if (next > now)
-            std::this_thread::sleep_until(next);
-        else
-            next = now;
+        if (next <= now || served.wait_for_press(next)) next = Clock::now();
     }
     cairo_surface_destroy(canvas);
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <optional>
 #include <vector>
@@ -179,10 +180,14 @@ int run_window(RunningPanel& panel, const WindowOptions& options) {
             // A steady frame rate: wait for the next frame's time, never catching up in bursts.
             next_frame += kFrameMilliseconds;
             const Uint32 now = SDL_GetTicks();
-            if (next_frame > now)
-                SDL_Delay(next_frame - now);
-            else
+            if (next_frame <= now) {
                 next_frame = now;
+            } else if (options.served == nullptr) {
+                SDL_Delay(next_frame - now);
+            } else if (options.served->wait_for_press(std::chrono::steady_clock::now() +
+                                                      std::chrono::milliseconds(next_frame - now))) {
+                next_frame = SDL_GetTicks();  // a browser's press brings the next frame forward
+            }
         }
         cairo_surface_destroy(canvas);
     }

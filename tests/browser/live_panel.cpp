@@ -60,20 +60,24 @@ void LivePanel::run() {
     using Clock = std::chrono::steady_clock;
     const auto period = std::chrono::microseconds(1000000 / panel_sim::kFramesPerSecond);
     auto next = Clock::now();
-    std::unique_lock lock(mutex_);
-    while (running_) {
-        if (paused_) {
-            changed_.wait(lock, [this] { return !running_ || !paused_; });
-            next = Clock::now();
-            continue;
+    while (true) {
+        {
+            std::unique_lock lock(mutex_);
+            if (!running_) break;
+            if (paused_) {
+                changed_.wait(lock, [this] { return !running_ || !paused_; });
+                next = Clock::now();
+                continue;
+            }
+            served_->before_frame();
+            panel_.advance_frame();
+            served_->after_draw(canvas_, panel_.compositor().draw_changes(canvas_));
+            panel_.take_notices();
+            ++frames_;
         }
-        served_->before_frame();
-        panel_.advance_frame();
-        served_->after_draw(canvas_, panel_.compositor().draw_changes(canvas_));
-        panel_.take_notices();
-        ++frames_;
+        // As panel_server paces its frames: a browser's press brings the next one forward.
         next += period;
-        changed_.wait_until(lock, next, [this] { return !running_; });
+        if (next <= Clock::now() || served_->wait_for_press(next)) next = Clock::now();
     }
 }
 

@@ -80,7 +80,13 @@ void RemoteServer::publish(const PixelBlock& canvas, const std::vector<Rect>& ch
 std::vector<BrowserInput> RemoteServer::take_input() {
     std::lock_guard lock(core_->input_mutex);
     core_->input_waiting.clear();
+    core_->press_waiting = false;
     return std::exchange(core_->input, {});
+}
+
+bool RemoteServer::wait_for_press(std::chrono::steady_clock::time_point until) {
+    std::unique_lock lock(core_->input_mutex);
+    return core_->pressed.wait_until(lock, until, [this] { return core_->press_waiting; });
 }
 
 void RemoteServer::set_view_hidden(size_t view, bool hidden) {

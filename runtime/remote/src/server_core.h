@@ -8,6 +8,7 @@
 #include <boost/asio/steady_timer.hpp>
 
 #include <atomic>
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -46,6 +47,8 @@ struct ServerCore {
     std::mutex input_mutex;
     std::vector<BrowserInput> input;
     std::map<uint64_t, size_t> input_waiting;
+    std::condition_variable pressed;
+    bool press_waiting = false;
 
     // Network thread only.
     std::map<uint64_t, std::weak_ptr<BrowserConnection>> browsers;
