@@ -117,8 +117,8 @@ double process_cpu_seconds() {
 struct ServerLoad {
     double frames_per_second = 0;
     int late_frames = 0;
-    double cpu_share = 0;          // CPU seconds of the process per second
-    double slowest_browser_fps = 0; // pictures a second of the browser that took fewest
+    double cpu_share = 0;            // CPU seconds of the process per second
+    double slowest_browser_fps = 0;  // pictures a second of the browser that took fewest
     size_t browsers = 0;
 };
 
@@ -196,8 +196,10 @@ int run_served(const Options& options) {
     }
     const Rect view = run.view_rect(kMainWindow);
     const int width = run.panel().compositor().canvas_width(), height = run.panel().compositor().canvas_height();
-    std::printf("{\"remote_view\":\"%s\",\"view_width\":%d,\"view_height\":%d,\"server_format\":\"webp\"}\n",
-                kMainWindow, view.width, view.height);
+    // The format the server sends its pictures in unless told otherwise.
+    const PictureFormat served_format = panel_apps::ServeOptions{}.format;
+    std::printf("{\"remote_view\":\"%s\",\"view_width\":%d,\"view_height\":%d,\"server_format\":\"%s\"}\n",
+                kMainWindow, view.width, view.height, std::string(panel_remote::format_name(served_format)).c_str());
     std::fflush(stdout);
 
     // Level cruise, then the climbing turn, each seen by one browser.
@@ -230,10 +232,11 @@ int run_served(const Options& options) {
     const double memcpy_us = frame_copy.microseconds();
 
     const double busy_bytes = double(busy.bytes) / busy.frames;
+    const double whole_bytes = (served_format == PictureFormat::png ? png : webp).whole_bytes;
     std::printf("{\"bench\":\"remote_busy_kbps\",\"kbps\":%.0f,\"bytes_per_frame\":%.0f,\"whole_frames_kbps\":%.0f,"
                 "\"ratio\":%.4f,\"frames\":%d,\"late_frames\":%d}\n",
-                kilobits_a_second(busy_bytes), busy_bytes, kilobits_a_second(webp.whole_bytes),
-                busy_bytes / webp.whole_bytes, busy.frames, busy.late_frames);
+                kilobits_a_second(busy_bytes), busy_bytes, kilobits_a_second(whole_bytes), busy_bytes / whole_bytes,
+                busy.frames, busy.late_frames);
     for (const auto& [name, figures] : {std::pair{"webp", &webp}, std::pair{"png", &png}}) {
         const double us = median(figures->changes_us);
         std::printf("{\"bench\":\"remote_encode\",\"format\":\"%s\",\"us\":%.0f,\"ratio\":%.2f,\"memcpy_us\":%.1f,"

@@ -84,8 +84,10 @@ bool ServedRun::wait_for_next_frame() {
 
 std::vector<panel_remote::Rect> within(const std::vector<panel_remote::Rect>& rects, const panel_remote::Rect& view) {
     std::vector<panel_remote::Rect> inside;
-    for (const panel_remote::Rect& rect : rects)
-        if (const panel_remote::Rect part = panel_remote::intersection(rect, view); !part.empty()) inside.push_back(part);
+    for (const panel_remote::Rect& rect : rects) {
+        const panel_remote::Rect part = panel_remote::intersection(rect, view);
+        if (!part.empty()) inside.push_back(part);
+    }
     return inside;
 }
 
