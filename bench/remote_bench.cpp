@@ -156,24 +156,31 @@ ServerLoad load_with_browsers(ServedRun& run, int count, int seconds) {
     return load;
 }
 
-// Busy frames' changes in the main window encoded in each format, and the whole view.
+// Busy frames' changes in the main window encoded in each format, and every fourth frame the
+// whole view. The formats take turns at going first, so that neither always finds the
+// changed pixels already in the cache.
 struct EncodingFigures {
+    explicit EncodingFigures(PictureFormat encoded_as) : format(encoded_as) {}
+    PictureFormat format;
     std::vector<double> changes_us, whole_us;
     double changes_bytes = 0, whole_bytes = 0, rects = 0;
 };
 
-void encode_busy_frames(ServedRun& run, const Rect& view, int frames, EncodingFigures& webp, EncodingFigures& png) {
+void encode_busy_frames(ServedRun& run, const Rect& view, int frames, std::vector<EncodingFigures>& formats) {
     for (int frame = 0; frame < frames; ++frame) {
         const std::vector<Rect> changed = panel_bench::within(run.frame(true), view);
         const panel_remote::PixelBlock canvas = run.canvas();
-        for (auto [format, figures] : {std::pair{PictureFormat::webp, &webp}, std::pair{PictureFormat::png, &png}}) {
-            const panel_bench::EncodedChanges changes = panel_bench::encode_changes(canvas, changed, view, format);
-            const panel_bench::EncodedChanges whole = panel_bench::encode_changes(canvas, {view}, view, format);
-            figures->changes_us.push_back(changes.us);
-            figures->whole_us.push_back(whole.us);
-            figures->changes_bytes += double(changes.bytes) / frames;
-            figures->whole_bytes += double(whole.bytes) / frames;
-            figures->rects += double(changed.size()) / frames;
+        for (size_t turn = 0; turn < formats.size(); ++turn) {
+            EncodingFigures& figures = formats[(turn + size_t(frame)) % formats.size()];
+            const panel_bench::EncodedChanges changes =
+                panel_bench::encode_changes(canvas, changed, view, figures.format);
+            figures.changes_us.push_back(changes.us);
+            figures.changes_bytes += double(changes.bytes) / frames;
+            figures.rects += double(changed.size()) / frames;
+            if (frame % 4 != 0) continue;
+            const panel_bench::EncodedChanges whole = panel_bench::encode_changes(canvas, {view}, view, figures.format);
+            figures.whole_us.push_back(whole.us);
+            figures.whole_bytes += double(whole.bytes) / ((frames + 3) / 4);
         }
     }
 }
@@ -227,22 +234,24 @@ int run_served(const Options& options) {
 
     // Encoding busy frames, with no browser connected: nothing else encodes meanwhile.
     panel_bench::FrameCopy frame_copy(size_t(width) * height * 4);
-    EncodingFigures webp, png;
-    encode_busy_frames(run, view, 36, webp, png);
+    std::vector<EncodingFigures> formats = {EncodingFigures(PictureFormat::webp), EncodingFigures(PictureFormat::png)};
+    encode_busy_frames(run, view, 72, formats);
     const double memcpy_us = frame_copy.microseconds();
 
     const double busy_bytes = double(busy.bytes) / busy.frames;
-    const double whole_bytes = (served_format == PictureFormat::png ? png : webp).whole_bytes;
-    std::printf("{\"bench\":\"remote_busy_kbps\",\"kbps\":%.0f,\"bytes_per_frame\":%.0f,\"whole_frames_kbps\":%.0f,"
-                "\"ratio\":%.4f,\"frames\":%d,\"late_frames\":%d}\n",
-                kilobits_a_second(busy_bytes), busy_bytes, kilobits_a_second(whole_bytes), busy_bytes / whole_bytes,
-                busy.frames, busy.late_frames);
-    for (const auto& [name, figures] : {std::pair{"webp", &webp}, std::pair{"png", &png}}) {
-        const double us = median(figures->changes_us);
+    double whole_bytes = 0;
+    for (const EncodingFigures& figures : formats)
+        if (figures.format == served_format) whole_bytes = figures.whole_bytes;
+    std::printf("{\"bench\":\"remote_busy_kbps\",\"kbps\":%.0f,\"bytes_per_second\":%.0f,\"bytes_per_frame\":%.0f,"
+                "\"whole_frames_kbps\":%.0f,\"ratio\":%.4f,\"frames\":%d,\"late_frames\":%d}\n",
+                kilobits_a_second(busy_bytes), busy_bytes * kFramesPerSecond, busy_bytes,
+                kilobits_a_second(whole_bytes), busy_bytes / whole_bytes, busy.frames, busy.late_frames);
+    for (const EncodingFigures& figures : formats) {
+        const double us = median(figures.changes_us);
         std::printf("{\"bench\":\"remote_encode\",\"format\":\"%s\",\"us\":%.0f,\"ratio\":%.2f,\"memcpy_us\":%.1f,"
                     "\"bytes\":%.0f,\"rects\":%.1f,\"whole_view_us\":%.0f,\"whole_view_bytes\":%.0f}\n",
-                    name, us, us / memcpy_us, memcpy_us, figures->changes_bytes, figures->rects,
-                    median(figures->whole_us), figures->whole_bytes);
+                    std::string(panel_remote::format_name(figures.format)).c_str(), us, us / memcpy_us, memcpy_us,
+                    figures.changes_bytes, figures.rects, median(figures.whole_us), figures.whole_bytes);
     }
     std::fflush(stdout);
 
