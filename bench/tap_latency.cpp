@@ -84,7 +84,11 @@ TapLatency measure_tap_latency(const std::string& module_dir, const std::string&
         return result;
     }
     browser_test::LivePanel panel(module_dir, panel_file);
-    if (!panel.panel().has_panel() || !panel.serve({}, &result.problem)) return result;
+    if (!panel.panel().has_panel()) {
+        result.problem = "no panel";
+        return result;
+    }
+    if (!panel.serve({}, &result.problem)) return result;
 
     // The main window's view; on the canvas, the VS button's middle (the autopilot's design
     // point 377, 86) and the VS legend of its display window, lit while VS is engaged.
