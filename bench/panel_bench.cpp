@@ -1,5 +1,6 @@
 // Times the default panel's frames against the cheapest thing a frame could cost: one memcpy
-// of the frame's bytes, measured in the same run. Prints one JSON object a line.
+// of the frame's bytes from memory not in the cache, measured in the same run. Prints one JSON
+// object a line.
 //
 //   panel_bench --modules DIR --panel FILE            drawing and frame figures
 //   panel_bench --modules DIR --panel FILE --process  start-up time and resident memory of a
@@ -11,7 +12,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -20,12 +20,17 @@
 #include <thread>
 #include <vector>
 
+#include "climbing_turn.h"
 #include "default_panel.h"
+#include "frame_copy.h"
 #include "panel_view/pixel_memory.h"
 #include "running_panel.h"
 
 namespace {
 
+using panel_bench::FrameCopy;
+using panel_bench::keep_turning;
+using panel_bench::start_climbing_turn;
 using Clock = std::chrono::steady_clock;
 
 double microseconds_since(Clock::time_point start) {
@@ -41,20 +46,6 @@ double mean(const std::vector<double>& samples) {
     double sum = 0;
     for (double sample : samples) sum += sample;
     return sum / static_cast<double>(samples.size());
-}
-
-// One memcpy of a frame's bytes, in microseconds: the median of many, both buffers touched
-// first so that no page is mapped during the timing.
-double frame_memcpy_us(size_t bytes, int copies = 200) {
-    std::vector<unsigned char> from(bytes, 0x5a), to(bytes, 0);
-    std::vector<double> samples;
-    for (int round = 0; round < copies; ++round) {
-        const auto start = Clock::now();
-        std::memcpy(to.data(), from.data(), bytes);
-        samples.push_back(microseconds_since(start));
-        from[round % bytes] ^= to[(round * 7919) % bytes];  // keep the copies observable
-    }
-    return median(samples);
 }
 
 // Stands in for the window's own pixels: the changed rectangles are copied into them as the
@@ -106,22 +97,6 @@ void print_time(const char* bench, const char* unit, double figure, double figur
                 figure_us / memcpy_us, memcpy_us);
 }
 
-// Level cruise as the aircraft starts; busy: climbing at 1500 ft/min and turning all the time.
-void start_climbing_turn(panel_apps::RunningPanel& panel) {
-    auto& session = panel.session();
-    session.send_key_event({0x1024c, 25000});  // altitude target
-    session.send_key_event({0x101f4, 1500});   // vertical speed target
-    session.send_key_event({0x10243, 0});      // vertical autopilot, both halves
-    session.send_key_event({0x10237, 0});
-}
-
-// The selected heading a quarter turn ahead, set as a pilot's knob sets it: through the
-// aircraft, which owns it.
-void keep_turning(panel_apps::RunningPanel& panel) {
-    auto& session = panel.session();
-    session.set_number(0x6b, std::fmod(session.store().number(0x51) + 90.0, 360.0));
-}
-
 // Mean time of one whole frame: the aircraft and every gauge, drawing what changed, and the
 // changed bytes handed to the window.
 double frame_us(panel_apps::RunningPanel& panel, cairo_surface_t* surface, WindowPixels& window, bool busy, int frames) {
@@ -145,11 +120,11 @@ struct RoundFigure {
 };
 
 RoundFigure frame_in_rounds(panel_apps::RunningPanel& panel, cairo_surface_t* surface, WindowPixels& window,
-                            bool busy, size_t frame_bytes) {
+                            bool busy, FrameCopy& frame_copy) {
     constexpr int kRounds = 5, kFramesARound = 72;
     std::vector<RoundFigure> rounds;
     for (int round = 0; round < kRounds; ++round) {
-        const double copy_us = frame_memcpy_us(frame_bytes, 40);
+        const double copy_us = frame_copy.microseconds(40);
         rounds.push_back({frame_us(panel, surface, window, busy, kFramesARound), copy_us});
     }
     std::sort(rounds.begin(), rounds.end(), [](const RoundFigure& a, const RoundFigure& b) {
@@ -174,9 +149,12 @@ int run_frames(const Options& options) {
     if (!panel.has_panel()) return 2;
     const int width = panel.compositor().canvas_width();
     const int height = panel.compositor().canvas_height();
-    const double memcpy_us = frame_memcpy_us(size_t(width) * height * 4);
-    std::printf("{\"cores\":%u,\"panel_width\":%d,\"panel_height\":%d,\"frame_bytes\":%zu}\n",
-                std::thread::hardware_concurrency(), width, height, size_t(width) * height * 4);
+    FrameCopy frame_copy(size_t(width) * height * 4);
+    const double memcpy_us = frame_copy.microseconds();
+    std::printf("{\"cores\":%u,\"panel_width\":%d,\"panel_height\":%d,\"frame_bytes\":%zu,"
+                "\"last_level_cache\":%zu,\"memcpy_buffers\":%zu}\n",
+                std::thread::hardware_concurrency(), width, height, size_t(width) * height * 4,
+                panel_bench::last_level_cache_bytes(), 2 * frame_copy.buffer_pairs());
 
     cairo_surface_t* surface = panel_view::new_image_surface(CAIRO_FORMAT_ARGB32, width, height);
     WindowPixels window(width, height);
@@ -198,13 +176,12 @@ int run_frames(const Options& options) {
     const double full_us = median(full);
     print_time("full_redraw", "ms", full_us / 1000, full_us, memcpy_us);
 
-    const size_t frame_bytes = size_t(width) * height * 4;
-    const RoundFigure steady = frame_in_rounds(panel, surface, window, false, frame_bytes);
+    const RoundFigure steady = frame_in_rounds(panel, surface, window, false, frame_copy);
     print_time("steady_frame", "ms", steady.frame_us / 1000, steady.frame_us, steady.memcpy_us);
 
     start_climbing_turn(panel);
     frame_us(panel, surface, window, true, 36);  // the climb and the turn under way
-    const RoundFigure busy = frame_in_rounds(panel, surface, window, true, frame_bytes);
+    const RoundFigure busy = frame_in_rounds(panel, surface, window, true, frame_copy);
     print_time("busy_frame", "ms", busy.frame_us / 1000, busy.frame_us, busy.memcpy_us);
 
     const double update = update_us(panel, 360);
@@ -239,7 +216,7 @@ int run_process(const Options& options) {
     }
     const double rss = resident_mb();
     const size_t frame_bytes = size_t(width) * height * 4;
-    const double memcpy_us = frame_memcpy_us(frame_bytes);
+    const double memcpy_us = FrameCopy(frame_bytes).microseconds();
     print_time("startup_ms", "ms", startup_us / 1000, startup_us, memcpy_us);
     // Memory has no copy time: its ratio is to the frame's bytes.
     std::printf("{\"bench\":\"rss_mb\",\"mb\":%.1f,\"ratio\":%.2f,\"frame_bytes\":%zu}\n", rss,
