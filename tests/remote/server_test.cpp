@@ -84,13 +84,18 @@ TEST_F(ServedCanvas, SendsTheWholeViewThenOnlyWhatChangedAndNothingForAFrameWith
     std::optional<Browser::Message> hello = main->read();
     ASSERT_TRUE(hello && hello->text);
     EXPECT_NE(hello->data.find(R"("press":true)"), std::string::npos) << hello->data;
-    EXPECT_EQ(places(*main->read_picture()), (std::vector<Rect>{{0, 0, kWidth, kHeight}}));
+    // The whole view goes as PNG (quick to encode whole), a frame's changes as WebP.
+    const std::string whole = *main->read_picture();
+    EXPECT_EQ(places(whole), (std::vector<Rect>{{0, 0, kWidth, kHeight}}));
+    EXPECT_EQ(panel_remote::read_picture_update(whole)->format, panel_remote::PictureFormat::png);
     EXPECT_EQ(places(*box->read_picture()), (std::vector<Rect>{{0, 0, 40, 30}}));
 
     // A change in the gauge's corner: the window's browser gets it in its own pixels, the
     // gauge's browser the part inside the gauge, in the gauge's pixels.
     paint({70, 50, 20, 20}, 0xffff0000);
-    EXPECT_EQ(places(*main->read_picture()), (std::vector<Rect>{{70, 50, 20, 20}}));
+    const std::string change = *main->read_picture();
+    EXPECT_EQ(places(change), (std::vector<Rect>{{70, 50, 20, 20}}));
+    EXPECT_EQ(panel_remote::read_picture_update(change)->format, panel_remote::PictureFormat::webp);
     EXPECT_EQ(places(*box->read_picture()), (std::vector<Rect>{{30, 20, 10, 10}}));
     // Outside the gauge: nothing for its browser; and a frame without change sends nothing.
     paint({0, 0, 10, 10}, 0xff00ff00);

@@ -101,7 +101,17 @@ void BrowserConnection::pump() {
         std::lock_guard lock(core_.picture_mutex);
         if (!core_.picture_ready) return;  // the first frame's flush brings it
     }
-    std::string message = core_.encode(view_, owed_.take());
+    // Most of the view at once (on connecting, or a browser far behind) goes as PNG, which
+    // encodes a whole panel several times faster than WebP for a quarter more bytes, so that
+    // the network thread is not held up a frame's time; the changes of a frame go in the
+    // server's own format.
+    const std::vector<Rect> owed = owed_.take();
+    long long area = 0;
+    for (const Rect& rect : owed) area += static_cast<long long>(rect.width) * rect.height;
+    const Rect& whole = core_.settings.views[view_].rect;
+    const PictureFormat format =
+        area * 2 > static_cast<long long>(whole.width) * whole.height ? PictureFormat::png : core_.settings.format;
+    std::string message = core_.encode(view_, owed, format);
     if (!message.empty()) write(std::make_shared<const std::string>(std::move(message)), true);
 }
 

@@ -26,7 +26,7 @@ ServerCore::~ServerCore() {
     acceptor.reset();
 }
 
-std::string ServerCore::encode(size_t view, const std::vector<Rect>& rects) {
+std::string ServerCore::encode(size_t view, const std::vector<Rect>& rects, PictureFormat format) {
     const ServedView& served = settings.views[view];
     // Each rectangle's pixels are copied out while the picture is held, and encoded after,
     // so that the frame loop never waits for an encoder.
@@ -45,7 +45,7 @@ std::string ServerCore::encode(size_t view, const std::vector<Rect>& rects) {
             blocks.emplace_back(inside, std::move(pixels));
         }
     }
-    PictureUpdateWriter writer(settings.format, served.rect.x, served.rect.y);
+    PictureUpdateWriter writer(format, served.rect.x, served.rect.y);
     for (const auto& [rect, pixels] : blocks)
         writer.add(PixelBlock{pixels.data(), rect.width * 4, rect.width, rect.height}, rect);
     return writer.finish();
@@ -73,7 +73,7 @@ void ServerCore::flush() {
         for (const Rect& rect : changed)
             if (const Rect part = intersection(rect, settings.views[view].rect); !part.empty()) inside.push_back(part);
         if (inside.empty()) continue;
-        std::string message = encode(view, inside);
+        std::string message = encode(view, inside, settings.format);
         if (message.empty()) continue;
         const auto shared = std::make_shared<const std::string>(std::move(message));
         for (const std::shared_ptr<BrowserConnection>& browser : watching) browser->deliver(shared, inside);

@@ -60,7 +60,7 @@ struct ServerCore {
         pictures_sent{0}, bytes_sent{0};
 
     // The picture's rectangles of a view, encoded as one message (empty when none could be).
-    std::string encode(size_t view, const std::vector<Rect>& rects);
+    std::string encode(size_t view, const std::vector<Rect>& rects, PictureFormat format);
     // Network thread: hands what changed to every browser of every view.
     void flush();
     void accept_next();
