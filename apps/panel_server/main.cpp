@@ -15,6 +15,7 @@
 #include "default_panel.h"
 #include "panel_view/renderer.h"
 #include "running_panel.h"
+#include "terminal_reports.h"
 #include "serve_options.h"
 #include "served_panel.h"
 #include "server_loop.h"
@@ -64,23 +65,7 @@ void request_stop(int) { stop_requested = true; }
 int serve(const std::string& modules, const std::string& panel_file, const panel_apps::AircraftChoice& aircraft,
           panel_apps::ServeOptions options, int frames) {
     panel_apps::RunningPanel running(modules, panel_file, aircraft.flightgear);
-    if (const std::string problem = running.session().aircraft_problem(); !problem.empty()) {
-        std::fprintf(stderr, "%s\n", problem.c_str());
-        return 1;
-    }
-    if (const panel_flightgear::FlightGearLink* link = running.session().flightgear())
-        std::printf("waiting for FlightGear on UDP port %u (start it with scripts/flightgear)\n", link->port());
-    for (const std::string& problem : running.problems()) std::fprintf(stderr, "%s\n", problem.c_str());
-    if (!running.has_panel()) return 2;
-    running.on_gauge_fault([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
-    running.on_key_event([](const panel_abi::KeyEvent& event) {
-        std::printf("key event 0x%x value %d\n", event.id, event.value);
-        std::fflush(stdout);
-    });
-    running.session().on_aircraft_report([](const std::string& text) {
-        std::printf("%s\n", text.c_str());
-        std::fflush(stdout);
-    });
+    if (const std::optional<int> status = panel_apps::report_to_terminal(running)) return *status;
     panel_apps::ServedPanel served(running, std::move(options));
     std::string why;
     if (!served.start(&why)) {
