@@ -1,5 +1,7 @@
 #include "chromium.h"
 
+#include "png_bytes.h"
+
 #include <cairo.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -253,40 +255,25 @@ std::string Tab::screenshot() {
 }
 
 Pixels decode_png(const std::string& png) {
-    struct Reader {
-        const std::string& bytes;
-        size_t at = 0;
-    } reader{png};
-    cairo_surface_t* surface = cairo_image_surface_create_from_png_stream(
-        [](void* closure, unsigned char* data, unsigned int length) {
-            auto* from = static_cast<Reader*>(closure);
-            if (from->bytes.size() - from->at < length) return CAIRO_STATUS_READ_ERROR;
-            std::memcpy(data, from->bytes.data() + from->at, length);
-            from->at += length;
-            return CAIRO_STATUS_SUCCESS;
-        },
-        &reader);
     Pixels pixels;
-    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
-        cairo_surface_t* flat = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(surface),
-                                                           cairo_image_surface_get_height(surface));
-        cairo_t* cr = cairo_create(flat);
-        cairo_set_source_rgb(cr, 0, 0, 0);
-        cairo_paint(cr);
-        cairo_set_source_surface(cr, surface, 0, 0);
-        cairo_paint(cr);
-        cairo_destroy(cr);
-        cairo_surface_flush(flat);
-        pixels.width = cairo_image_surface_get_width(flat);
-        pixels.height = cairo_image_surface_get_height(flat);
-        const int stride = cairo_image_surface_get_stride(flat);
-        const unsigned char* data = cairo_image_surface_get_data(flat);
-        for (int y = 0; y < pixels.height; ++y)
-            for (int x = 0; x < pixels.width; ++x)
-                pixels.argb.push_back(*reinterpret_cast<const uint32_t*>(data + y * stride + x * 4) | 0xff000000u);
-        cairo_surface_destroy(flat);
-    }
-    cairo_surface_destroy(surface);
+    const gauge_test::Picture shot = gauge_test::picture_from_png(png);
+    if (!shot) return pixels;
+    // Flattened over black, as the panel's canvas shows over black.
+    pixels.width = cairo_image_surface_get_width(shot.get());
+    pixels.height = cairo_image_surface_get_height(shot.get());
+    const gauge_test::Picture flat(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixels.width, pixels.height));
+    cairo_t* cr = cairo_create(flat.get());
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    cairo_set_source_surface(cr, shot.get(), 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(flat.get());
+    const int stride = cairo_image_surface_get_stride(flat.get());
+    const unsigned char* data = cairo_image_surface_get_data(flat.get());
+    for (int y = 0; y < pixels.height; ++y)
+        for (int x = 0; x < pixels.width; ++x)
+            pixels.argb.push_back(*reinterpret_cast<const uint32_t*>(data + y * stride + x * 4) | 0xff000000u);
     return pixels;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "panel_remote/picture_update.h"
+#include "png_bytes.h"
 
 namespace {
 
@@ -29,28 +30,15 @@ std::vector<uint32_t> decode(PictureFormat format, std::string_view file, int wi
         WebPFree(bgra);
         return pixels;
     }
-    struct Reader {
-        std::string_view bytes;
-        size_t at = 0;
-    } reader{file};
-    cairo_surface_t* surface = cairo_image_surface_create_from_png_stream(
-        [](void* closure, unsigned char* data, unsigned int length) {
-            auto* from = static_cast<Reader*>(closure);
-            if (from->bytes.size() - from->at < length) return CAIRO_STATUS_READ_ERROR;
-            std::memcpy(data, from->bytes.data() + from->at, length);
-            from->at += length;
-            return CAIRO_STATUS_SUCCESS;
-        },
-        &reader);
-    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS && cairo_image_surface_get_width(surface) == width &&
-        cairo_image_surface_get_height(surface) == height) {
-        const int stride = cairo_image_surface_get_stride(surface);
+    const gauge_test::Picture picture = gauge_test::picture_from_png(file);
+    if (picture && cairo_image_surface_get_width(picture.get()) == width &&
+        cairo_image_surface_get_height(picture.get()) == height) {
+        const int stride = cairo_image_surface_get_stride(picture.get());
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
                 pixels.push_back(
-                    *reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface) + y * stride + x * 4));
+                    *reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(picture.get()) + y * stride + x * 4));
     }
-    cairo_surface_destroy(surface);
     return pixels;
 }
 
