@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <thread>
+
 #include "default_panel.h"
 #include "panel_remote/terminal_qr.h"
 #include "tooltip.h"
@@ -92,6 +94,16 @@ std::string ServedPanel::addresses() const {
     if (!options_.tokens.watch.empty()) text += "to watch only: " + base + "?token=" + options_.tokens.watch + "\n";
     text += panel_remote::terminal_qr(press);
     return text;
+}
+
+bool ServedPanel::wait_for_frame(std::chrono::steady_clock::time_point until) {
+    if (hurried_) {
+        hurried_ = false;
+        std::this_thread::sleep_until(until);
+        return false;
+    }
+    hurried_ = server_->wait_for_press(until);
+    return hurried_;
 }
 
 void ServedPanel::before_frame() {

@@ -44,8 +44,9 @@ public:
     void before_frame();
     // Between frames: waits until `until`, or less when a browser presses or lets go a
     // button (true): the next frame then runs at once, so that a tap is answered within a
-    // frame's work rather than a whole frame's time.
-    bool wait_for_press(std::chrono::steady_clock::time_point until) { return server_->wait_for_press(until); }
+    // frame's work rather than a whole frame's time. Only every other frame may come early,
+    // so that a browser pressing without pause cannot run the panel at more than twice its rate.
+    bool wait_for_frame(std::chrono::steady_clock::time_point until);
     // After the compositor brought `canvas` up to date, drawing `changed`.
     void after_draw(cairo_surface_t* canvas, const std::vector<panel_view::PixelRect>& changed);
 
@@ -70,6 +71,7 @@ private:
     std::unique_ptr<panel_remote::RemoteServer> server_;
     std::vector<bool> window_shown_;
     std::map<uint64_t, Hover> hovers_;
+    bool hurried_ = false;   // the last frame came early
     uint64_t pressing_ = 0;  // the browser holding a gauge's button down; 0 when none
     panel_host::InstanceId pressed_ = panel_host::kNoInstance;
 };

@@ -27,7 +27,7 @@ void run_frames(panel_apps::RunningPanel& panel, panel_apps::ServedPanel& served
         // browser's press brings the next frame forward, and the frames go on from there.
         next += period;
         const auto now = Clock::now();
-        if (next <= now || served.wait_for_press(next)) next = Clock::now();
+        if (next <= now || served.wait_for_frame(next)) next = Clock::now();
     }
     cairo_surface_destroy(canvas);
 }

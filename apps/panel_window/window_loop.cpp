@@ -184,7 +184,7 @@ int run_window(RunningPanel& panel, const WindowOptions& options) {
                 next_frame = now;
             } else if (options.served == nullptr) {
                 SDL_Delay(next_frame - now);
-            } else if (options.served->wait_for_press(std::chrono::steady_clock::now() +
+            } else if (options.served->wait_for_frame(std::chrono::steady_clock::now() +
                                                       std::chrono::milliseconds(next_frame - now))) {
                 next_frame = SDL_GetTicks();  // a browser's press brings the next frame forward
             }

@@ -77,7 +77,7 @@ void LivePanel::run() {
         }
         // As panel_server paces its frames: a browser's press brings the next one forward.
         next += period;
-        if (next <= Clock::now() || served_->wait_for_press(next)) next = Clock::now();
+        if (next <= Clock::now() || served_->wait_for_frame(next)) next = Clock::now();
     }
 }
 

@@ -86,7 +86,7 @@ bool ServerCore::push_input(uint64_t browser, size_t view, Access access, const 
     if (waiting >= kMostWaitingInput) return false;
     ++waiting;
     input.push_back(BrowserInput{browser, view, access, message});
-    if (message.kind == InputKind::down || message.kind == InputKind::up) {
+    if (access == Access::press && (message.kind == InputKind::down || message.kind == InputKind::up)) {
         press_waiting = true;
         pressed.notify_one();
     }

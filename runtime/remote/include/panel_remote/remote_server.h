@@ -82,8 +82,8 @@ public:
     // The frame loop, before a frame: what browsers did since the last call, in order.
     std::vector<BrowserInput> take_input();
     // The frame loop, waiting for its next frame: returns at `until`, or as soon as a browser
-    // presses or lets go a button (true), so that the press is answered at once rather than
-    // at the next frame's time.
+    // that may press presses or lets go a button (true), so that the press is answered at once
+    // rather than at the next frame's time.
     bool wait_for_press(std::chrono::steady_clock::time_point until);
     // Whether the view's panel window is hidden (its browsers say so).
     void set_view_hidden(size_t view, bool hidden);
