@@ -9,6 +9,7 @@
 
 #include "chromium.h"
 #include "live_panel.h"
+#include "tooltip.h"
 #include "panel_abi/vocabulary.h"
 
 namespace browser_test {
@@ -203,6 +204,41 @@ TEST_F(PanelPage, AViewOnlyBrowserPressesNothing) {
     ASSERT_TRUE(pressing.wait_for(kShowing));
     pressing.click(x, y);
     EXPECT_TRUE(key_event_sent(event::kVerticalAutopilotFirstOn));
+}
+
+TEST_F(PanelPage, AHiddenWindowsViewSaysSoAndComesBackWhenItIsShown) {
+    serve();
+    Tab tab(*browser_, 820, 354);
+    tab.go(panel_->address("window/225"));  // the enlarged GPS, hidden as the panel comes up
+    ASSERT_TRUE(tab.wait_for("window.panelPage.connected"));
+    EXPECT_TRUE(tab.wait_for("window.panelPage.hidden && document.getElementById('state').textContent"
+                             ".includes('This window is hidden')"));
+    panel_->between_frames([](panel_apps::RunningPanel& panel) { panel.toggle_window_at(1); });
+    EXPECT_TRUE(tab.wait_for("!window.panelPage.hidden && document.getElementById('state').hidden"));
+}
+
+TEST_F(PanelPage, TellsAMousesCursorAndShowsTheHelpWhereItRests) {
+    serve();
+    // A point of the transponder whose help is its code's, found as the window finds it.
+    std::pair<int, int> code{-1, -1};
+    panel_->between_frames([&](panel_apps::RunningPanel& panel) {
+        for (int y = 0; y < panel_->height() && code.first < 0; y += 2)
+            for (int x = 0; x < panel_->width() && code.first < 0; x += 2)
+                if (panel_apps::tooltip_at(panel, x, y).text == "Transponder code") code = {x, y};
+    });
+    ASSERT_GE(code.first, 0);
+    Tab tab(*browser_, panel_->width(), panel_->height());
+    tab.go(panel_->address("window/0"));
+    ASSERT_TRUE(tab.wait_for(kShowing));
+    const auto [vs_x, vs_y] = on_canvas("gauge/autopilot", 377, 86);
+    tab.mouse_move(vs_x, vs_y);
+    EXPECT_TRUE(tab.wait_for("window.panelPage.cursor === 'push' && "
+                             "document.getElementById('panel').style.cursor === 'pointer'"));
+    tab.mouse_move(code.first, code.second);
+    EXPECT_TRUE(tab.wait_for("!document.getElementById('help').hidden && "
+                             "document.getElementById('help').textContent === 'Transponder code'"));
+    tab.mouse_move(5, panel_->height() - 5);  // the panel's bare edge: no help
+    EXPECT_TRUE(tab.wait_for("document.getElementById('help').hidden && window.panelPage.cursor === 'none'"));
 }
 
 TEST_F(PanelPage, SurvivesItsServerGoingAwayAndComingBack) {
