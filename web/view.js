@@ -19,6 +19,7 @@ const noticeDialog = document.getElementById('notice');
 const page = {
   connected: false,
   pictures: 0,          // picture messages drawn
+  picturesThisConnection: 0,
   lastPictureAt: 0,     // performance.now() when the last one was drawn
   width: 0,
   height: 0,
@@ -81,6 +82,7 @@ async function drawPictures(buffer) {
     images[i].close();
   });
   page.pictures += 1;
+  page.picturesThisConnection += 1;
   page.lastPictureAt = performance.now();
   if (page.pictures === 1) showState();
 }
@@ -90,6 +92,7 @@ async function drawPictures(buffer) {
 function told(message) {
   switch (message.t) {
     case 'view':
+      page.picturesThisConnection = 0;
       if (canvas.width !== message.width || canvas.height !== message.height) {
         canvas.width = message.width;
         canvas.height = message.height;

@@ -20,9 +20,6 @@ namespace event = panel_abi::event;
 
 // The page shows the panel: its first picture is drawn.
 constexpr const char* kShowing = "window.panelPage.pictures > 0";
-// The page has drawn every picture it was sent: none arrived for a while (the frames paused).
-constexpr const char* kSettled =
-    "window.panelPage.pictures > 0 && performance.now() - window.panelPage.lastPictureAt > 400";
 
 class PanelPage : public ::testing::Test {
 protected:
@@ -61,7 +58,7 @@ protected:
     // (from `left`, `top`, the screenshot's size) must agree in every pixel.
     void expect_page_shows_canvas(Tab& tab, int left, int top) {
         panel_->pause();
-        ASSERT_TRUE(tab.wait_for(kSettled));
+        ASSERT_TRUE(page_has_drawn_all_it_was_sent(tab));
         const Pixels shot = decode_png(tab.screenshot());
         const std::vector<uint32_t> canvas = panel_->canvas_pixels();
         ASSERT_GT(shot.width, 0);
@@ -78,6 +75,29 @@ protected:
             }
         EXPECT_EQ(differing, 0u) << "first at " << first;
         panel_->resume();
+    }
+
+    // The page (the server's only browser) has drawn as many pictures as the server sent it on
+    // this connection, and neither count has moved for half a second, so that a picture still
+    // being encoded when the frames paused has arrived too.
+    bool page_has_drawn_all_it_was_sent(Tab& tab) {
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        uint64_t last_sent = ~0ull;
+        Json last_drawn;
+        auto steady_since = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() < deadline) {
+            const uint64_t sent = panel_->served()->server().counts().pictures_sent;
+            const Json drawn = tab.eval("window.panelPage.picturesThisConnection");
+            if (sent != last_sent || drawn != last_drawn) {
+                last_sent = sent;
+                last_drawn = drawn;
+                steady_since = std::chrono::steady_clock::now();
+            } else if (drawn == Json(sent) && std::chrono::steady_clock::now() - steady_since > 500ms) {
+                return true;
+            }
+            std::this_thread::sleep_for(50ms);
+        }
+        return false;
     }
 
     // Whether the gauges sent a key event with that id within three seconds (a loaded machine
