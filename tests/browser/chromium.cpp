@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <regex>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -106,12 +106,16 @@ Chromium::Chromium() {
         _exit(127);
     }
     close(pipe_ends[1]);
-    // Chromium says where its DevTools listen on its standard error.
+    // Chromium says where its DevTools listen on its standard error:
+    // "DevTools listening on ws://127.0.0.1:PORT/devtools/browser/ID".
+    constexpr std::string_view kListening = "DevTools listening on ws://127.0.0.1:";
     std::string said;
-    std::smatch found;
-    const std::regex listening(R"(DevTools listening on ws://127\.0\.0\.1:(\d+)(/devtools/browser/[^\s]+))");
+    size_t line_end = std::string::npos;
+    size_t at = std::string::npos;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!std::regex_search(said, found, listening) && std::chrono::steady_clock::now() < deadline) {
+    while (std::chrono::steady_clock::now() < deadline) {
+        at = said.find(kListening);
+        if (at != std::string::npos && (line_end = said.find('\n', at)) != std::string::npos) break;
         pollfd wait{pipe_ends[0], POLLIN, 0};
         if (poll(&wait, 1, 200) <= 0) continue;
         char chunk[4096];
@@ -120,12 +124,19 @@ Chromium::Chromium() {
         said.append(chunk, static_cast<size_t>(got));
     }
     close(pipe_ends[0]);
-    if (found.empty()) {
+    if (at == std::string::npos || line_end == std::string::npos) {
         problem_ = "chromium did not start: " + said.substr(0, 2000);
         return;
     }
-    const std::string port = found[1];
-    const std::string path = found[2];
+    const std::string address = said.substr(at + kListening.size(), line_end - at - kListening.size());
+    const size_t slash = address.find('/');
+    if (slash == std::string::npos) {
+        problem_ = "chromium's DevTools address is not understood: " + address;
+        return;
+    }
+    const std::string port = address.substr(0, slash);
+    std::string path = address.substr(slash);
+    while (!path.empty() && (path.back() == '\r' || path.back() == ' ')) path.pop_back();
     socket_ = std::make_unique<websocket::stream<beast::tcp_stream>>(io_);
     beast::error_code error;
     boost::asio::ip::tcp::endpoint endpoint(boost::asio::ip::make_address("127.0.0.1"),

@@ -49,9 +49,10 @@ TEST_F(DefaultPanelLayout, NoGaugeStandsOverAnotherOfItsWindow) {
     }());
     for (size_t a = 0; a < gauges.size(); ++a)
         for (size_t b = a + 1; b < gauges.size(); ++b)
-            if (gauges[a].window == gauges[b].window)
+            if (gauges[a].window == gauges[b].window) {
                 EXPECT_FALSE(overlaps(rect_of(gauges[a]), rect_of(gauges[b])))
                     << name_of(gauges[a]) << " and " << name_of(gauges[b]);
+            }
 }
 
 // The first window is the panel itself; the others are shown over it.
@@ -67,9 +68,10 @@ TEST_F(DefaultPanelLayout, AWindowShownFromTheStartHidesNoGaugeBeneathIt) {
     for (size_t above = 1; above < windows().size(); ++above) {
         if (!windows()[above].visible) continue;
         for (const PanelGauge& gauge : panel.gauges())
-            if (gauge.window < above)
+            if (gauge.window < above) {
                 EXPECT_FALSE(overlaps(rect_of(windows()[above]), rect_of(gauge)))
                     << windows()[above].section << " over " << name_of(gauge);
+            }
     }
 }
 
