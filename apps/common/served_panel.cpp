@@ -107,7 +107,17 @@ bool ServedPanel::wait_for_frame(std::chrono::steady_clock::time_point until) {
 }
 
 void ServedPanel::before_frame() {
-    for (const panel_remote::BrowserInput& input : server_->take_input()) apply(input);
+    const std::vector<panel_remote::BrowserInput> inputs = server_->take_input();
+    for (size_t i = 0; i < inputs.size(); ++i) {
+        // Of the moves a browser made since the last frame, a drag needs only the newest
+        // before its next press or release: the gauge sees where the pointer is now, as it
+        // would at the window, and is not flooded when a slow frame finds many waiting.
+        const bool moved_again = i + 1 < inputs.size() && inputs[i].message && inputs[i + 1].message &&
+                                 inputs[i].browser == inputs[i + 1].browser &&
+                                 inputs[i].message->kind == panel_remote::InputKind::move &&
+                                 inputs[i + 1].message->kind == panel_remote::InputKind::move;
+        if (!moved_again) apply(inputs[i]);
+    }
 }
 
 void ServedPanel::apply(const panel_remote::BrowserInput& input) {

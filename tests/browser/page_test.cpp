@@ -100,10 +100,11 @@ protected:
         return false;
     }
 
-    // Whether the gauges sent a key event with that id within three seconds (a loaded machine
-    // running the sanitizers' build may take that long for a frame or two).
-    bool key_event_sent(uint32_t id) {
-        for (int wait = 0; wait < 150; ++wait) {
+    // Whether the gauges sent a key event with that id within `limit`. A machine running the
+    // sanitizers' build and other tests beside may take a second for a frame: a press must
+    // show within 15 seconds, and one that must not is watched for 3.
+    bool key_event_sent(uint32_t id, std::chrono::milliseconds limit = 15s) {
+        for (auto waited = 0ms; waited < limit; waited += 20ms) {
             for (const panel_abi::KeyEvent& sent : panel_->take_key_events())
                 if (sent.id == id) return true;
             std::this_thread::sleep_for(20ms);
@@ -197,12 +198,17 @@ TEST_F(PanelPage, ADragMovesThePowerLever) {
     }
     tab.mouse_release(x, top - 10);
     bool full = false;
-    for (int wait = 0; wait < 150 && !full; ++wait) {
-        for (const panel_abi::KeyEvent& sent : panel_->take_key_events())
-            if (sent.id == event::kSetPowerLever && sent.value == 16383) full = true;
+    std::string levers;
+    for (auto waited = 0ms; waited < 15s && !full; waited += 20ms) {
+        for (const panel_abi::KeyEvent& sent : panel_->take_key_events()) {
+            if (sent.id != event::kSetPowerLever) continue;
+            levers += " " + std::to_string(sent.value);
+            full = full || sent.value == 16383;
+        }
         std::this_thread::sleep_for(20ms);
     }
-    EXPECT_TRUE(full);
+    EXPECT_TRUE(full) << "the power lever was set to" << levers << "; messages refused: "
+                      << panel_->served()->server().counts().refused_messages;
 }
 
 TEST_F(PanelPage, AViewOnlyBrowserPressesNothing) {
@@ -216,7 +222,7 @@ TEST_F(PanelPage, AViewOnlyBrowserPressesNothing) {
     EXPECT_EQ(watching.eval("window.panelPage.press"), false);
     panel_->take_key_events();
     watching.click(x, y);
-    EXPECT_FALSE(key_event_sent(event::kVerticalAutopilotFirstOn));
+    EXPECT_FALSE(key_event_sent(event::kVerticalAutopilotFirstOn, 3s));
 
     // The same tap from a browser with the access token presses the button.
     Tab pressing(*browser_, panel_->width(), panel_->height());
