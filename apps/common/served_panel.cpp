@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "default_panel.h"
+#include "panel_sim/simulated_aircraft.h"
 #include "panel_remote/terminal_qr.h"
 #include "tooltip.h"
 
@@ -165,6 +166,7 @@ void ServedPanel::apply(const panel_remote::BrowserInput& input) {
         hover.view = input.view;
         hover.x = x;
         hover.y = y;
+        hover.frames_since_looked = 0;
         return;
     }
     case InputKind::leave: {
@@ -177,9 +179,12 @@ void ServedPanel::apply(const panel_remote::BrowserInput& input) {
     }
 }
 
-// The help and cursor under each browser's resting mouse, told when they change.
+// The help and cursor under each browser's mouse, told when they change: looked up when the
+// pointer moved, and once a second under a resting one (a control's help may change with
+// what it shows).
 void ServedPanel::tell_hovers() {
     for (auto& [browser, hover] : hovers_) {
+        if (hover.frames_since_looked++ % panel_sim::kFramesPerSecond != 0) continue;
         int32_t cursor = panel_abi::kCursorNone;
         const Tooltip tooltip = tooltip_at(panel_, hover.x, hover.y, &cursor);
         std::string told = std::string(cursor_name(cursor)) + "\n" + tooltip.text;

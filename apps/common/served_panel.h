@@ -58,6 +58,7 @@ private:
         size_t view = 0;
         int x = 0, y = 0;  // canvas pixels
         std::string told;  // what was last sent to the browser
+        int frames_since_looked = 0;  // 0: the pointer moved since the help was last looked up
     };
 
     void apply(const panel_remote::BrowserInput& input);

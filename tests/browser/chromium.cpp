@@ -254,10 +254,6 @@ void Tab::touch_start(int x, int y) {
     send("Input.dispatchTouchEvent", {{"type", "touchStart"}, {"touchPoints", Json::array({{{"x", x}, {"y", y}}})}});
 }
 
-void Tab::touch_move(int x, int y) {
-    send("Input.dispatchTouchEvent", {{"type", "touchMove"}, {"touchPoints", Json::array({{{"x", x}, {"y", y}}})}});
-}
-
 void Tab::touch_end() { send("Input.dispatchTouchEvent", {{"type", "touchEnd"}, {"touchPoints", Json::array()}}); }
 
 std::string Tab::screenshot() {

@@ -63,7 +63,6 @@ public:
     void mouse_move(int x, int y, const std::string& button = "none");
     void click(int x, int y, const std::string& button = "left");
     void touch_start(int x, int y);
-    void touch_move(int x, int y);
     void touch_end();
 
     // The viewport as a PNG.

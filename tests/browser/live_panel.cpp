@@ -73,7 +73,6 @@ void LivePanel::run() {
             panel_.advance_frame();
             served_->after_draw(canvas_, panel_.compositor().draw_changes(canvas_));
             panel_.take_notices();
-            ++frames_;
         }
         // As panel_server paces its frames: a browser's press brings the next one forward.
         next += period;

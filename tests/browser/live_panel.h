@@ -4,7 +4,6 @@
 // browsers were sent) and reads the key events the gauges sent.
 #pragma once
 
-#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -45,7 +44,6 @@ public:
 
     // Key events the gauges sent since the panel came up (or since the last call).
     std::vector<panel_abi::KeyEvent> take_key_events();
-    int frames() const { return frames_; }
 
     panel_apps::RunningPanel& panel() { return panel_; }
     panel_apps::ServedPanel* served() { return served_.get(); }
@@ -61,8 +59,6 @@ private:
     std::condition_variable changed_;
     bool running_ = false;
     bool paused_ = false;
-    bool in_frame_ = false;
-    std::atomic<int> frames_{0};
     uint16_t port_ = 0;
     std::mutex events_mutex_;
     std::vector<panel_abi::KeyEvent> events_;

@@ -73,10 +73,6 @@ bool encode_png(const PixelBlock& block, std::string& out) {
 
 std::string_view format_name(PictureFormat format) { return format == PictureFormat::png ? "png" : "webp"; }
 
-std::string_view format_mime_type(PictureFormat format) {
-    return format == PictureFormat::png ? "image/png" : "image/webp";
-}
-
 bool encode_picture(const PixelBlock& block, PictureFormat format, std::string& out) {
     if (block.pixels == nullptr || block.width <= 0 || block.height <= 0 || block.stride < block.width * 4)
         return false;

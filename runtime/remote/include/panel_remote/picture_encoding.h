@@ -12,9 +12,8 @@ namespace panel_remote {
 
 enum class PictureFormat : uint8_t { webp = 1, png = 2 };
 
-// "webp" or "png"; the MIME type a browser decodes it as.
+// "webp" or "png".
 std::string_view format_name(PictureFormat format);
-std::string_view format_mime_type(PictureFormat format);
 
 // Pixels of a picture: the first of `height` rows of `width` pixels, `stride` bytes apart.
 struct PixelBlock {
